@@ -1,0 +1,31 @@
+#include "chart.h"
+
+#include "chartcanvas.h"
+#include "designparams.h"
+#include "grid.h"
+#include "loadlines.h"
+#include "pccurves.h"
+
+namespace korvane {
+
+Chart::Chart(TDesignParams& params, QSize imageSize) : params_(params), imageSize_(imageSize) {}
+
+Chart::~Chart() = default;
+
+void Chart::SetMargins(int marginX, int marginY) {
+  state_.marginX = marginX;
+  state_.marginY = marginY;
+}
+
+void Chart::UpdateDeratedPc() { korvane::UpdateDeratedPc(params_); }
+
+void Chart::DrawChart() {
+  if (!canvas_) canvas_ = std::make_unique<ChartCanvas>(imageSize_);
+  DrawGrid(params_, *canvas_, state_);
+  DrawPcCurves(params_, *canvas_, state_);
+  DrawLoadLines(params_, *canvas_, state_);
+}
+
+QImage Chart::Image() const { return canvas_ ? canvas_->Image() : QImage(); }
+
+}  // namespace korvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+#include "chartstate.h"
+
+namespace korvane {
+
+class ChartCanvas;
+class TDesignParams;
+
+// The chart of the main window: its bitmap, created at the first redraw, and the state the last
+// redraw left. Each step reads its inputs when it needs them and raises CalcError at the first
+// failure, leaving drawn what it drew.
+class Chart final {
+ public:
+  Chart(TDesignParams& params, QSize imageSize);
+  ~Chart();
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+
+  // The axes' distances from the left and bottom edges, set once when the window is shown.
+  void SetMargins(int marginX, int marginY);
+
+  // The derated dissipation, written as the label's text. Not part of a redraw.
+  void UpdateDeratedPc();
+
+  // The redraw: grid, dissipation curves, load lines.
+  void DrawChart();
+
+  const ChartState& State() const { return state_; }
+  bool HasImage() const { return canvas_ != nullptr; }
+  // The bitmap as drawn so far; a null image before the first redraw.
+  QImage Image() const;
+
+ private:
+  TDesignParams& params_;
+  QSize imageSize_;
+  std::unique_ptr<ChartCanvas> canvas_;
+  ChartState state_;
+};
+
+}  // namespace korvane

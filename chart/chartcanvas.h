@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+namespace korvane {
+
+namespace colors {
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kGray{128, 128, 128};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kGreen{0, 128, 0};
+inline const QColor kFuchsia{255, 0, 255};
+inline const QColor kMaroon{128, 0, 0};
+}  // namespace colors
+
+// The chart's bitmap and the few drawing operations the chart uses. The pen position, colours and
+// font are the canvas's own state and survive from one redraw to the next.
+class ChartCanvas final {
+ public:
+  explicit ChartCanvas(QSize size);
+  ~ChartCanvas();
+  ChartCanvas(const ChartCanvas&) = delete;
+  ChartCanvas& operator=(const ChartCanvas&) = delete;
+
+  void SetBrushColor(const QColor& color) { brush_ = color; }
+  // Left and top inclusive, right and bottom exclusive.
+  void FillRect(int left, int top, int right, int bottom);
+  void SetPenColor(const QColor& color) { pen_ = color; }
+  void MoveTo(int x, int y) { position_ = {x, y}; }
+  // A one-pixel line from the pen position to (x, y), leaving out the end pixel.
+  void LineTo(int x, int y);
+  // Text with its top-left corner at (x, y) on a box of the brush colour; the pen position moves
+  // to the end of the text.
+  void TextOut(int x, int y, const QString& text);
+
+  int TextWidth(const QString& text) const;
+  QPoint PenPos() const { return position_; }
+  QColor PenColor() const { return pen_; }
+  QSize Size() const { return image_.size(); }
+
+  // The bitmap as drawn so far.
+  const QImage& Image();
+
+ private:
+  QPainter& Painter();
+  void EndPainting();
+
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;  // open only while drawing
+  QFont font_;
+  int fontHeight_ = 0;
+  QColor brush_ = colors::kWhite;
+  QColor pen_ = colors::kBlack;
+  QColor textColor_ = colors::kBlack;
+  QPoint position_;
+};
+
+// The font of the tick labels: 8 points.
+QFont ChartFont();
+
+}  // namespace korvane

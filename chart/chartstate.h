@@ -1,0 +1,30 @@
+#pragma once
+
+namespace korvane {
+
+struct ChartRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// What the last redraw left behind: the pixel mapping of the chart on screen. The cursor
+// read-out uses it even after the user has typed new full scales.
+struct ChartState {
+  ChartRect rect;         // the image, set at each redraw; all zero before the first
+  int marginX = 0;        // pixels left of the vertical axis
+  int marginY = 0;        // pixels below the horizontal axis
+  double vceFullScale = 0;  // volts at the right edge
+  double icFullScale = 0;   // amperes at the top edge
+};
+
+// Volts to image column and amperes to image row, truncated toward zero.
+int ScreenX(const ChartState& state, double volts);
+int ScreenY(const ChartState& state, double amperes);
+
+// The volts and amperes under an image pixel, for the cursor read-out: no truncation, no clamping.
+double CursorVolts(const ChartState& state, int x);
+double CursorAmperes(const ChartState& state, int y);
+
+}  // namespace korvane

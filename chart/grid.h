@@ -1,0 +1,13 @@
+#pragma once
+
+namespace korvane {
+
+class ChartCanvas;
+class TDesignParams;
+struct ChartState;
+
+// The first drawing stage: background, axes, grid lines every 10 units, tick marks and labels.
+// Reads the two full scales into the chart state.
+void DrawGrid(const TDesignParams& params, ChartCanvas& canvas, ChartState& state);
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace korvane {
+
+class ChartCanvas;
+class TDesignParams;
+struct ChartState;
+
+// What one load line did: its points, and the load voltage of the last one.
+struct LoadLineResult {
+  int points = 0;
+  double lastVolts = 0;
+};
+
+// The operating line of a resistive load fed from vcc through the supply's output impedance, in
+// 0.1 V steps of load voltage, until the device would fall below vsat or the load voltage passes
+// vcc. A load of 0 is none and draws nothing.
+LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, double vcc,
+                             double supplyRo, double vsat, double load);
+
+// The three load lines in their colours.
+void DrawLoadLines(const TDesignParams& params, ChartCanvas& canvas, const ChartState& state);
+
+}  // namespace korvane

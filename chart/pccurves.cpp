@@ -1,0 +1,70 @@
+#include "pccurves.h"
+
+#include <cmath>
+
+#include "chartcanvas.h"
+#include "chartstate.h"
+#include "designparams.h"
+#include "numbertext.h"
+#include "polyline.h"
+#include "real.h"
+
+namespace korvane {
+
+namespace {
+constexpr double kRatingTemperature = 25;  // °C, where Pc25 is rated
+constexpr double kFirstVolts = 1.0;        // nothing is drawn below 1 V
+}  // namespace
+
+void UpdateDeratedPc(TDesignParams& params) {
+  const double pc25 = params.Read(DesignInput::Pc25);
+  const double rthJC = params.Read(DesignInput::RthJC);
+  // The junction temperature at which the device reaches its rating with the case at 25 °C.
+  const double tj = (Real(pc25) * rthJC + kRatingTemperature).ToDouble();
+  const double tempLimit = params.Read(DesignInput::TempLimit);
+  // Whole degrees of headroom, truncated toward zero. Kept as a whole number rather than an int,
+  // so a rating of ten or more digits still gives its true figure.
+  const Real headroom = Real::FromExtended(std::trunc((Real(tj) - tempLimit).Value()));
+  const double rthJCAgain = params.Read(DesignInput::RthJC);
+  const double rthCA = params.Read(DesignInput::RthCA);
+  const double derated = (headroom / (Real(rthJCAgain) + rthCA)).ToDouble();
+  params.SetDeratedPcText(FormatNumber(derated));
+}
+
+TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc, double icMax,
+                         double vceo) {
+  TraceResult result;
+  double volts = kFirstVolts;
+  // Both coordinates move one way only (Pc / V is monotone, the clamp keeps it so), so once
+  // the curve has left the image it never comes back.
+  LineExit exit(canvas.Size(), true, true);
+  while (volts < vceo && result.points < kMaxLineSteps) {
+    double amperes = (Real(pc) / volts).ToDouble();
+    if (amperes > icMax) amperes = icMax;
+    const int x = ScreenX(state, volts);
+    const int y = ScreenY(state, amperes);
+    if (volts == kFirstVolts) canvas.MoveTo(x, y);
+    canvas.LineTo(x, y);
+    ++result.points;
+    const double next = StepUp(volts);
+    if (exit.Gone({x, y}) || next == volts) break;
+    volts = next;
+  }
+  result.endVolts = volts;
+  // A curve whose loop drew nothing (Vceo <= 1) draws no drop either: it has no point to drop
+  // from, and the pen still stands where an earlier stage left it.
+  if (result.points > 0) canvas.LineTo(ScreenX(state, volts), ScreenY(state, 0));
+  return result;
+}
+
+void DrawPcCurves(const TDesignParams& params, ChartCanvas& canvas, const ChartState& state) {
+  const double icMax = params.Read(DesignInput::IcMax);
+  const double vceo = params.Read(DesignInput::Vceo);
+  canvas.SetPenColor(colors::kBlue);
+  TracePcCurve(canvas, state, params.Read(DesignInput::Pc25), icMax, vceo);
+  const double derated = params.ReadDeratedPc();
+  canvas.SetPenColor(colors::kRed);
+  TracePcCurve(canvas, state, derated, icMax, vceo);
+}
+
+}  // namespace korvane
