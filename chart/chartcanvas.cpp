@@ -2,9 +2,15 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPen>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+
+namespace {
+// Wide enough for a step count times a coordinate difference, both up to 2^32.
+__extension__ using Int128 = __int128;
+}  // namespace
 
 namespace korvane {
 
@@ -28,37 +34,58 @@ ChartCanvas::ChartCanvas(QSize size)
 
 ChartCanvas::~ChartCanvas() = default;
 
-QPainter& ChartCanvas::Painter() {
-  if (!painter_) {
-    painter_ = std::make_unique<QPainter>(&image_);
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setFont(font_);
+void ChartCanvas::Plot(int x, int y, QRgb color) {
+  if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
   }
-  return *painter_;
-}
-
-void ChartCanvas::EndPainting() { painter_.reset(); }
-
-const QImage& ChartCanvas::Image() {
-  EndPainting();
-  return image_;
 }
 
 void ChartCanvas::FillRect(int left, int top, int right, int bottom) {
-  if (right <= left || bottom <= top) return;
-  Painter().fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), brush_);
+  const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
+  if (box.isEmpty()) return;
+  QPainter painter(&image_);
+  painter.fillRect(box, brush_);
 }
 
 void ChartCanvas::LineTo(int x, int y) {
-  const QPoint end(x, y);
-  // A line of no length draws nothing; skipping it keeps long runs of equal points cheap.
-  if (end != position_) {
-    QPainter& painter = Painter();
-    QPen pen(pen_, 1, Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(position_, end);
+  const QPoint start = position_;
+  position_ = {x, y};
+  const qint64 dx = qint64(x) - start.x();
+  const qint64 dy = qint64(y) - start.y();
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const qint64 steps = xMajor ? std::abs(dx) : std::abs(dy);
+  if (steps == 0) return;
+  const qint64 major0 = xMajor ? start.x() : start.y();
+  const qint64 minor0 = xMajor ? start.y() : start.x();
+  const qint64 minorDelta = xMajor ? dy : dx;
+  const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const qint64 majorSize = xMajor ? image_.width() : image_.height();
+  // Steps i whose major coordinate major0 + direction * i lies in [0, majorSize).
+  qint64 first = 0;
+  qint64 last = steps;  // exclusive: the end pixel is left out
+  if (direction > 0) {
+    first = std::max<qint64>(first, -major0);
+    last = std::min<qint64>(last, majorSize - major0);
+  } else {
+    first = std::max<qint64>(first, major0 - majorSize + 1);
+    last = std::min<qint64>(last, major0 + 1);
   }
-  position_ = end;
+  const QRgb color = pen_.rgb();
+  for (qint64 i = first; i < last; ++i) {
+    // minor = minor0 + round(i * minorDelta / steps), half up; the product needs 65 bits.
+    const Int128 twice = Int128(2) * i * minorDelta + steps;
+    const Int128 denominator = Int128(2) * steps;
+    Int128 offset = twice / denominator;
+    if (twice % denominator != 0 && twice < 0) --offset;  // floor, not toward zero
+    const qint64 major = major0 + direction * i;
+    const qint64 minor = minor0 + static_cast<qint64>(offset);
+    if (minor < INT_MIN || minor > INT_MAX) continue;
+    if (xMajor) {
+      Plot(int(major), int(minor), color);
+    } else {
+      Plot(int(minor), int(major), color);
+    }
+  }
 }
 
 int ChartCanvas::TextWidth(const QString& text) const {
@@ -71,7 +98,8 @@ void ChartCanvas::TextOut(int x, int y, const QString& text) {
   const qint64 right = qint64(x) + width;
   const qint64 bottom = qint64(y) + fontHeight_;
   if (x < image_.width() && right > 0 && y < image_.height() && bottom > 0) {
-    QPainter& painter = Painter();
+    QPainter painter(&image_);
+    painter.setFont(font_);
     const QRect box(x, y, width, fontHeight_);
     painter.fillRect(box, brush_);
     painter.setPen(textColor_);

@@ -7,9 +7,6 @@
 #include <QRect>
 #include <QString>
 
-#include <memory>
-
-class QPainter;
 
 namespace korvane {
 
@@ -38,7 +35,9 @@ class ChartCanvas final {
   void FillRect(int left, int top, int right, int bottom);
   void SetPenColor(const QColor& color) { pen_ = color; }
   void MoveTo(int x, int y) { position_ = {x, y}; }
-  // A one-pixel line from the pen position to (x, y), leaving out the end pixel.
+  // A one-pixel line from the pen position to (x, y), leaving out the end pixel whichever way it
+  // runs. Along its longer axis it takes one pixel per step; the other coordinate is the exact
+  // one rounded half up. Only the steps inside the image are visited, however far off the ends.
   void LineTo(int x, int y);
   // Text with its top-left corner at (x, y) on a box of the brush colour; the pen position moves
   // to the end of the text.
@@ -50,14 +49,12 @@ class ChartCanvas final {
   QSize Size() const { return image_.size(); }
 
   // The bitmap as drawn so far.
-  const QImage& Image();
+  const QImage& Image() const { return image_; }
 
  private:
-  QPainter& Painter();
-  void EndPainting();
+  void Plot(int x, int y, QRgb color);
 
   QImage image_;
-  std::unique_ptr<QPainter> painter_;  // open only while drawing
   QFont font_;
   int fontHeight_ = 0;
   QColor brush_ = colors::kWhite;

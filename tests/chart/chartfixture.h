@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "calcerror.h"
+#include "chartcanvas.h"
+#include "chartstate.h"
+#include "designparams.h"
+
+namespace korvane {
+
+// The chart as the main window holds it: default inputs, the 305 by 265 image, margins of 15.
+class ChartFixture : public ::testing::Test {
+ protected:
+  static constexpr QSize kImage{305, 265};
+
+  ChartFixture() : canvas(kImage) {
+    state.marginX = 15;
+    state.marginY = 15;
+  }
+
+  void Set(DesignInput input, const char* text) { params.Set(input, QString::fromUtf8(text)); }
+
+  QColor At(int x, int y) const { return canvas.Image().pixelColor(x, y); }
+
+  // Runs a drawing step and returns the message it raised, or an empty text.
+  template <typename Step>
+  static QString ErrorOf(Step step) {
+    try {
+      step();
+    } catch (const CalcError& error) {
+      return error.Message();
+    }
+    return QString();
+  }
+
+  TextDesignParams params;
+  ChartCanvas canvas;
+  ChartState state;
+};
+
+inline const QString kDivideByZero = QStringLiteral("0 による浮動小数点数除算");
+inline const QString kInvalid = QStringLiteral("不正な浮動小数点数演算命令");
+inline const QString kOverflow = QStringLiteral("浮動小数点数のオーバーフロー");
+
+inline QString NotANumber(const char* text) {
+  return QStringLiteral("'%1' は浮動小数点数ではありません").arg(QString::fromUtf8(text));
+}
+
+}  // namespace korvane

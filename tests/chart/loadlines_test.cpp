@@ -1,0 +1,99 @@
+#include "loadlines.h"
+
+#include <gtest/gtest.h>
+
+#include "chartfixture.h"
+#include "grid.h"
+#include "polyline.h"
+
+namespace korvane {
+namespace {
+
+class LoadLine : public ChartFixture {
+ protected:
+  LoadLine() {
+    state.rect = {0, 0, 305, 265};
+    state.vceFullScale = 50;
+    state.icFullScale = 50;
+  }
+  LoadLineResult Trace(double vcc, double ro, double vsat, double load) {
+    return TraceLoadLine(canvas, state, vcc, ro, vsat, load);
+  }
+};
+
+TEST_F(LoadLine, DefaultsEndWhereTheAccumulatedStepSaysSo) {
+  // 8 Ω: Vce = 30 - V - V / 8 stays >= 2 up to V = 24.8 (Vce 2.1 V, Ic 3.1 A).
+  LoadLineResult green = Trace(30, 1, 2, 8);
+  EXPECT_EQ(green.points, 249);
+  EXPECT_NEAR(green.lastVolts, 24.8, 1e-9);
+  // 6 Ω: exactly, V = 24 would give Vce = 2; the running value is a hair above 24 there.
+  LoadLineResult fuchsia = Trace(30, 1, 2, 6);
+  EXPECT_EQ(fuchsia.points, 240);
+  EXPECT_NEAR(fuchsia.lastVolts, 23.9, 1e-9);
+  EXPECT_EQ(Trace(30, 1, 2, 0).points, 0);  // no load
+}
+
+TEST_F(LoadLine, WithoutLossesRunsUntilTheLoadVoltagePassesVcc) {
+  // After 300 steps the running value is a hair above 30: the last point is at 29.9 V.
+  const LoadLineResult result = Trace(30, 0, 0, 8);
+  EXPECT_EQ(result.points, 300);
+  EXPECT_NEAR(result.lastVolts, 29.9, 1e-9);
+}
+
+TEST_F(LoadLine, EmptyWhenTheSupplyCannotReachSaturation) {
+  EXPECT_EQ(Trace(1.5, 1, 2, 8).points, 0);  // Vcc < Vsat
+  EXPECT_EQ(Trace(-30, 1, 2, 8).points, 0);
+  EXPECT_EQ(canvas.Image().pixelColor(189, 250), colors::kWhite);
+}
+
+TEST_F(LoadLine, StartsAtVccOnTheAxisAndClimbsLeft) {
+  canvas.SetPenColor(colors::kGreen);
+  Trace(30, 1, 2, 8);
+  EXPECT_EQ(At(189, 250), colors::kGreen);  // (30 V, 0 A)
+  // 16 V across the load: Vce = 30 - 16 - 2 = 12 V (column 84.6), Ic = 2 A (row 240).
+  EXPECT_EQ(At(84, 240), colors::kGreen);
+}
+
+TEST_F(LoadLine, NegativeLoadRunsBelowTheAxis) {
+  canvas.SetPenColor(colors::kMaroon);
+  const LoadLineResult result = Trace(30, 1, 2, -8);
+  EXPECT_GT(result.points, 0);
+  // 4 V: Vce = 30 - 4 + 0.5 = 26.5 V (column 168.7), Ic = -0.5 A (row 252.5).
+  EXPECT_EQ(At(168, 252), colors::kMaroon);
+}
+
+TEST_F(LoadLine, HugeSupplyFinishes) {
+  for (const double vcc : {1e15, 1e300}) {
+    for (const double fullScale : {50.0, 1e300}) {
+      state.vceFullScale = fullScale;
+      state.icFullScale = fullScale;
+      EXPECT_LE(Trace(vcc, 1, 2, 8).points, kMaxLineSteps);
+      EXPECT_LE(Trace(vcc, -1, 2, 8).points, kMaxLineSteps);
+    }
+  }
+}
+
+class LoadLines : public ChartFixture {
+ protected:
+  LoadLines() { DrawGrid(params, canvas, state); }
+};
+
+TEST_F(LoadLines, EachLoadInItsColour) {
+  Set(DesignInput::Rl3, "4");
+  DrawLoadLines(params, canvas, state);
+  // 8 Ω at 16 V: (12 V, 2 A); 6 Ω at 12 V: Vce = 16 V (column 107.8), 2 A;
+  // 4 Ω at 8 V: Vce = 20 V (column 131), 2 A.
+  EXPECT_EQ(At(84, 240), colors::kGreen);
+  EXPECT_EQ(At(107, 240), colors::kFuchsia);
+  EXPECT_EQ(At(131, 240), colors::kMaroon);
+}
+
+TEST_F(LoadLines, BadLoadKeepsTheLinesBeforeIt) {
+  Set(DesignInput::Rl2, "six");
+  EXPECT_EQ(ErrorOf([&] { DrawLoadLines(params, canvas, state); }), NotANumber("six"));
+  EXPECT_EQ(At(84, 240), colors::kGreen);
+  EXPECT_EQ(At(107, 240), colors::kWhite);  // no fuchsia
+}
+
+}  // namespace
+}  // namespace korvane
