@@ -1,10 +1,3 @@
-#include <QApplication>
+#include "application.h"
 
-#include "chartwindow.h"
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  korvane::ChartWindow window;
-  window.show();
-  return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return korvane::RunKorvane(argc, argv); }

@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#include "errorbox.h"
+#include "uifont.h"
+#include "windows.h"
+
+namespace korvane {
+
+int RunKorvane(int& argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Korvane"));
+  SetUpLook();
+  std::unique_ptr<Windows> windows;
+  Guarded([&windows] {
+    windows = std::make_unique<Windows>();
+    windows->form1.show();
+  });
+  if (!windows) return 0;
+  QApplication::exec();
+  return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,37 @@
+#include "chartimage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace korvane {
+
+ChartImage::ChartImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void ChartImage::SetImage(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void ChartImage::paintEvent(QPaintEvent* /*event*/) {
+  if (image_.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+namespace {
+// The image pixel under the pointer: the one whose square holds it.
+QPoint PixelAt(const QMouseEvent* event) {
+  const QPointF at = event->position();
+  return {int(std::floor(at.x())), int(std::floor(at.y()))};
+}
+}  // namespace
+
+void ChartImage::mouseMoveEvent(QMouseEvent* event) { emit MouseMoved(PixelAt(event)); }
+
+void ChartImage::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(PixelAt(event))) emit Clicked();
+}
+
+}  // namespace korvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace korvane {
+
+// Makes an edit field refuse typed characters other than 0 to 9. Pasted and dropped text still
+// goes in, and the field can still be emptied.
+void MakeDigitsOnly(QLineEdit* field);
+
+}  // namespace korvane

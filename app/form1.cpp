@@ -1,0 +1,152 @@
+#include "form1.h"
+
+#include <QLayout>
+#include <QShowEvent>
+
+#include "calcerror.h"
+#include "chartstate.h"
+#include "desktop.h"
+#include "digitsonly.h"
+#include "errorbox.h"
+#include "form3.h"
+#include "numbertext.h"
+#include "real.h"
+#include "ui_form1.h"
+#include "windowplacement.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMargin = 15;  // pixels between the image's left and bottom edges and the axes
+constexpr int kSpinMinimum = 1;
+constexpr int kSpinMaximum = 1000;
+constexpr int kSpinIncrement = 5;
+constexpr int kSpinStart = 50;
+const char* const kHelpDocument = "korvane_help.chm";
+
+constexpr DesignInput kDigitsOnly[] = {DesignInput::Pc25, DesignInput::IcMax, DesignInput::Vceo,
+                                       DesignInput::TempLimit, DesignInput::Vcc};
+
+// Builds the form first, so the design inputs can find their fields.
+Ui::Form1* SetUp(QMainWindow* window) {
+  auto* ui = new Ui::Form1;
+  ui->setupUi(window);
+  return ui;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      ui_(SetUp(this)),
+      params_(this, ui_->Label13),
+      chart_(params_, ui_->Image1->size()) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Defaults in the user's own number notation, so a comma locale starts without an error.
+  for (const DesignInputInfo& info : kDesignInputs) {
+    params_.Field(info.input)->setText(LocalDefaultText(info.input));
+  }
+  for (DesignInput input : kDigitsOnly) MakeDigitsOnly(params_.Field(input));
+
+  for (SpinButton* spin : {ui_->UpDown1, ui_->UpDown2}) {
+    spin->SetRange(kSpinMinimum, kSpinMaximum);
+    spin->SetIncrement(kSpinIncrement);
+    spin->SetPosition(kSpinStart);
+  }
+
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(ui_->Image1, &ChartImage::Clicked, this, &TForm1::Button1Click);
+  connect(ui_->UpDown1, &SpinButton::Stepped, this, &TForm1::UpDown1Changing);
+  connect(ui_->UpDown2, &SpinButton::Stepped, this, &TForm1::UpDown2Changing);
+  connect(ui_->Image1, &ChartImage::MouseMoved, this, &TForm1::Image1MouseMove);
+  connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(ui_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connect(ui_->Tutorial1, &QAction::triggered, this, &TForm1::Tutorial1Click);
+  connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
+  connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetDialogs(QDialog* version, TForm3* information) {
+  version_ = version;
+  information_ = information;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Restoring from the task bar is not a showing; only the window's own show is.
+  if (event->spontaneous()) return;
+  CentreOnFirstShow(*this);
+  FormShow();
+}
+
+void TForm1::FormShow() {
+  chart_.SetMargins(kMargin, kMargin);
+  Redraw(true);
+}
+
+void TForm1::Button1Click() { Redraw(true); }
+
+void TForm1::UpDown1Changing(int position) {
+  ui_->Edit1->setText(FormatInteger(position));
+  Redraw(false);
+}
+
+void TForm1::UpDown2Changing(int position) {
+  ui_->Edit2->setText(FormatInteger(position));
+  Redraw(false);
+}
+
+void TForm1::Redraw(bool derate) {
+  Guarded([this, derate] {
+    try {
+      if (derate) chart_.UpdateDeratedPc();
+      chart_.DrawChart();
+    } catch (const CalcError&) {
+      ShowChart();  // what was drawn before the error stays, and shows behind the error box
+      throw;
+    }
+    ShowChart();
+  });
+}
+
+void TForm1::ShowChart() {
+  if (chart_.HasImage()) ui_->Image1->SetImage(chart_.Image());
+}
+
+void TForm1::Image1MouseMove(QPoint pixel) {
+  Guarded([this, pixel] {
+    const ChartState& state = chart_.State();
+    ui_->Edit7->setText(FormatNumber(CursorVolts(state, pixel.x())));
+    ui_->Edit8->setText(FormatNumber(CursorAmperes(state, pixel.y())));
+    // The dissipation comes from the two texts as shown.
+    const double volts = ParseNumber(ui_->Edit7->text());
+    const double amperes = ParseNumber(ui_->Edit8->text());
+    ui_->Edit16->setText(FormatNumber((Real(volts) * amperes).ToDouble()));
+  });
+}
+
+void TForm1::Button2Click() {
+  Guarded([this] { Desktop::Instance().copyImage(chart_.Image()); });
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Tutorial1Click() {
+  Guarded([] { Desktop::Instance().openDocument(QString::fromLatin1(kHelpDocument)); });
+}
+
+void TForm1::N1Click() {
+  if (version_) ShowModal(*version_);
+}
+
+void TForm1::N2Click() {
+  if (information_) ShowModal(*information_, [this] { information_->FormShow(); });
+}
+
+}  // namespace korvane

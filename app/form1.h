@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+#include "chart.h"
+#include "fieldparams.h"
+
+class QDialog;
+
+namespace Ui {
+class Form1;
+}
+
+namespace korvane {
+
+class TForm3;
+
+// The main window: the design inputs, the chart and its read-out. Handlers read the fields when
+// they run; nothing watches the fields while the user types.
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The version and information windows, opened from the menus.
+  void SetDialogs(QDialog* version, TForm3* information);
+
+  const TDesignParams& Params() const { return params_; }
+  const Chart& GetChart() const { return chart_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormShow();
+  void Button1Click();
+  void UpDown1Changing(int position);
+  void UpDown2Changing(int position);
+  void Image1MouseMove(QPoint pixel);
+  void Button2Click();
+  void Exit1Click();
+  void Tutorial1Click();
+  void N1Click();
+  void N2Click();
+
+  // Redraws the chart, first deriving the derated dissipation if asked; shows what was drawn
+  // even when a step fails half-way.
+  void Redraw(bool derate);
+  void ShowChart();
+
+  std::unique_ptr<Ui::Form1> ui_;
+  FieldParams params_;
+  Chart chart_;
+  QDialog* version_ = nullptr;
+  TForm3* information_ = nullptr;
+};
+
+}  // namespace korvane

@@ -1,0 +1,28 @@
+#include "form2.h"
+
+#include <QPixmap>
+
+#include "ui_form2.h"
+#include "uifont.h"
+
+namespace korvane {
+
+namespace {
+constexpr int kNamePixels = 16;
+constexpr int kVersionPixels = 15;
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent), ui_(new Ui::Form2) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  ui_->Label1->setFont(UiFont(kNamePixels));
+  ui_->Label2->setFont(UiFont(kVersionPixels));
+  ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/korvane/icons/korvane-32.png")));
+  connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+TForm2::~TForm2() = default;
+
+}  // namespace korvane

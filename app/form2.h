@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Form2;
+}
+
+namespace korvane {
+
+// The version window: the program's name, version and icon.
+class TForm2 final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+  TForm2(const TForm2&) = delete;
+  TForm2& operator=(const TForm2&) = delete;
+
+ private:
+  std::unique_ptr<Ui::Form2> ui_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,9 @@
+#include "windows.h"
+
+namespace korvane {
+
+Windows::Windows() : form2(&form1), form3(form1.Params(), &form1) {
+  form1.SetDialogs(&form2, &form3);
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Form3;
+}
+
+namespace korvane {
+
+class TDesignParams;
+
+// The information window: figures for each load, recomputed from the main window's fields each
+// time it is shown.
+class TForm3 final : public QDialog {
+  Q_OBJECT
+
+ public:
+  TForm3(const TDesignParams& params, QWidget* parent = nullptr);
+  ~TForm3() override;
+  TForm3(const TForm3&) = delete;
+  TForm3& operator=(const TForm3&) = delete;
+
+  // The show handler: computes and writes every figure. Raises CalcError at the first failure.
+  void FormShow();
+
+ private:
+  std::unique_ptr<Ui::Form3> ui_;
+  const TDesignParams& params_;
+};
+
+}  // namespace korvane
