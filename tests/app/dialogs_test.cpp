@@ -1,0 +1,100 @@
+#include <QAction>
+#include <QPushButton>
+
+#include "errorbox.h"
+#include "windowsfixture.h"
+
+namespace korvane {
+namespace {
+
+TEST(ErrorBox, AddsAFullStopUnlessTheMessageEndsAtOrBelowIt) {
+  const struct {
+    const char* message;
+    const char* text;
+  } cases[] = {
+      {"0 による浮動小数点数除算", "0 による浮動小数点数除算."},
+      {"already.", "already."},
+      {"done!", "done!"},      // '!' is below '.'
+      {"a/b", "a/b."},         // '/' is just above it
+      {"", "."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.text)) << c.message;
+  }
+}
+
+class InformationWindow : public WindowsTest {
+ protected:
+  QString Figure(const char* name) { return Find<QLabel>(windows->form3, name)->text(); }
+  void Open(const std::function<void()>& whileOpen) {
+    WhileModal(windows->form3, [this] { Find<QAction>(main(), "N2")->trigger(); }, whileOpen);
+  }
+};
+
+TEST_F(InformationWindow, ShowsTheFiguresForTheCurrentFields) {
+  Start();
+  Open([this] {
+    EXPECT_TRUE(windows->form3.isVisible());
+    EXPECT_EQ(windows->form3.windowTitle(), QStringLiteral("Infomation"));
+    EXPECT_EQ(Figure("Label27"), QStringLiteral("25"));
+    EXPECT_EQ(Figure("Label29"), QStringLiteral("--"));
+    EXPECT_EQ(Figure("Label14"), QStringLiteral("13.5047447423987"));
+    EXPECT_EQ(Figure("Label40"), QStringLiteral("38.7277451617549"));
+  });
+  EXPECT_FALSE(windows->form3.isVisible());
+  EXPECT_TRUE(errors.empty());
+
+  // Every showing recomputes from the fields as they are now.
+  Type("Edit4", QStringLiteral("0"));
+  Open([this] {
+    EXPECT_EQ(Figure("Label27"), QStringLiteral("--"));
+    EXPECT_EQ(Figure("Label14"), QStringLiteral("--"));
+  });
+}
+
+TEST_F(InformationWindow, ErrorIsShownFirstAndTheWindowStillOpens) {
+  Start();
+  Type("Edit14", QStringLiteral("1R"));
+  bool errorBeforeOpen = false;
+  SetErrorBoxHandler([&](const QString& text) {
+    errors.push_back(text);
+    errorBeforeOpen = !windows->form3.isVisible();
+  });
+  Open([this] {
+    EXPECT_EQ(Figure("Label27"), QStringLiteral("xx"));  // nothing written on a first showing
+  });
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], QStringLiteral("'1R' は浮動小数点数ではありません."));
+  EXPECT_TRUE(errorBeforeOpen);
+}
+
+TEST_F(InformationWindow, CloseButtonReturnsToTheMainWindow) {
+  Start();
+  bool closed = false;
+  QTimer::singleShot(0, &windows->form3, [&] {
+    QTest::mouseClick(Find<QPushButton>(windows->form3, "Button1"), Qt::LeftButton);
+    closed = !windows->form3.isVisible();
+  });
+  Find<QAction>(main(), "N2")->trigger();
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(WindowsTest, VersionWindowNamesTheProgram) {
+  Start();
+  bool closed = false;
+  QTimer::singleShot(0, &windows->form2, [&] {
+    EXPECT_TRUE(windows->form2.isModal() || windows->form2.isVisible());
+    EXPECT_EQ(windows->form2.windowTitle(), QStringLiteral("Version"));
+    EXPECT_EQ(Find<QLabel>(windows->form2, "Label1")->text(), QStringLiteral("Korvane"));
+    EXPECT_EQ(Find<QLabel>(windows->form2, "Label2")->text(), QStringLiteral("Ver 1.0.1.0"));
+    EXPECT_FALSE(Find<QLabel>(windows->form2, "Image1")->pixmap().isNull());
+    QTest::mouseClick(Find<QPushButton>(windows->form2, "Button1"), Qt::LeftButton);
+    closed = !windows->form2.isVisible();
+  });
+  Find<QAction>(main(), "N1")->trigger();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(windows->form2.size(), QSize(271, 86));
+}
+
+}  // namespace
+}  // namespace korvane

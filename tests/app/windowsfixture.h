@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "chartimage.h"
+#include "desktop.h"
+#include "errorbox.h"
+#include "windows.h"
+
+namespace korvane {
+
+// The program's windows with the modal services replaced: error boxes, clipboard copies and
+// opened documents are recorded instead of shown.
+class WindowsTest : public ::testing::Test {
+ protected:
+  WindowsTest() {
+    SetErrorBoxHandler([this](const QString& text) { errors.push_back(text); });
+    Desktop::Instance().copyImage = [this](const QImage& image) {
+      copies.push_back(image);
+    };
+    Desktop::Instance().openDocument = [this](const QString& name) { opened.push_back(name); };
+  }
+  ~WindowsTest() override {
+    SetErrorBoxHandler({});
+    Desktop::Restore();
+  }
+
+  // Creates the windows and shows the main one, as start-up does.
+  void Start(const std::function<void(TForm1&)>& beforeShow = {}) {
+    windows = std::make_unique<Windows>();
+    if (beforeShow) beforeShow(main());
+    main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+  }
+
+  TForm1& main() { return windows->form1; }
+
+  template <typename T = QWidget>
+  T* Find(QWidget& window, const char* name) {
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* Field(const char* name) { return Find<QLineEdit>(main(), name); }
+  QString Text(const char* name) { return Field(name)->text(); }
+
+  // Replaces a field's text by typing, as the user would.
+  void Type(const char* name, const QString& text) {
+    QLineEdit* field = Field(name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  void Click(const char* name) { QTest::mouseClick(Find(main(), name), Qt::LeftButton); }
+
+  QImage ChartOnScreen() { return Find<ChartImage>(main(), "Image1")->Image(); }
+
+  // Runs `whileOpen` once the modal window is up, then closes it; returns after the modal call.
+  void WhileModal(QWidget& dialog, const std::function<void()>& open,
+                  const std::function<void()>& whileOpen) {
+    bool ran = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      ran = true;
+      whileOpen();
+      dialog.close();
+    });
+    open();
+    EXPECT_TRUE(ran);
+  }
+
+  std::unique_ptr<Windows> windows;
+  std::vector<QString> errors;
+  std::vector<QImage> copies;
+  std::vector<QString> opened;
+};
+
+}  // namespace korvane
