@@ -167,10 +167,15 @@ void BM_CursorReadout(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorReadout);
 
-// Figures the window shows: whole volts, a read-out between grid lines, a derated dissipation,
-// a tiny and a huge value that take scientific notation, a negative read-out.
-constexpr std::array<double, 6> kTypicalValues{50, 13.7931034482759, 59.0909090909091,
-                                               1.5e-7, 1e308, -2.58620689655172};
+// Figures the window shows.
+constexpr std::array<double, 6> kTypicalValues{
+    50,                 // whole volts under a grid line
+    13.7931034482759,   // a read-out between grid lines
+    59.0909090909091,   // a derated dissipation
+    1.5e-7,             // tiny: scientific notation
+    1e308,              // huge: scientific notation
+    -2.58620689655172,  // left of the axis
+};
 
 void BM_FormatNumber(benchmark::State& state) {
   std::size_t i = 0;
