@@ -1,7 +1,12 @@
 #include "loadlines.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <optional>
 
+#include "calcerror.h"
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
@@ -28,23 +33,46 @@ const std::array<Load, 3> kLoads{{
 LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, double vcc,
                              double supplyRo, double vsat, double load) {
   LoadLineResult result;
-  // The current V / R moves one way only; Vce does too when the supply's impedance and the load
-  // have the same sign, so only then can the line be known gone sideways.
+  if (load == 0) return result;
+  // The point at a load voltage, or none once the device would fall below saturation.
+  const auto pointAt = [&](double volts) -> std::optional<QPoint> {
+    const double vce = ((Real(vcc) - volts) - Real(volts) * supplyRo / load).ToDouble();
+    const double amperes = (Real(volts) / load).ToDouble();
+    if (vce < vsat) return std::nullopt;
+    return QPoint{ScreenX(state, vce), ScreenY(state, amperes)};  // braces: x is mapped first
+  };
+  // The current V / R moves one way only. Vce does too when the supply's impedance and the load
+  // have the same sign; only then may the line be known gone sideways, and runs that draw
+  // nothing be passed over (the saturation test then holds for a prefix of the steps).
   const bool vceMonotone = supplyRo == 0 || (supplyRo > 0) == (load > 0);
   LineExit exit(canvas.Size(), vceMonotone, true);
   double volts = 0.0;  // across the load
-  while (volts <= vcc && load != 0 && result.points < kMaxLineSteps) {
-    const double vce = ((Real(vcc) - volts) - Real(volts) * supplyRo / load).ToDouble();
-    const double amperes = (Real(volts) / load).ToDouble();
-    if (vce < vsat) break;
-    const int x = ScreenX(state, vce);
-    const int y = ScreenY(state, amperes);
-    if (volts == 0) canvas.MoveTo(x, y);
-    canvas.LineTo(x, y);
+  std::optional<QPoint> point;
+  while (volts <= vcc) {
+    if (!vceMonotone && result.points >= kMaxLineSteps) break;
+    const std::optional<QPoint> previous = point;
+    point = pointAt(volts);
+    if (!point) break;
+    if (previous && vceMonotone && DrawsNothing(*previous, *point, canvas.Size())) {
+      const Skip skip = SkipWhile(volts, [&](double v) {
+        if (!(v <= vcc)) return false;
+        try {
+          const std::optional<QPoint> p = pointAt(v);
+          return p && DrawsNothing(*previous, *p, canvas.Size());
+        } catch (const CalcError&) {
+          return false;  // the plain stepping reaches it and raises it there
+        }
+      });
+      volts = skip.volts;
+      result.points += static_cast<int>(std::min<std::uint64_t>(skip.steps, INT_MAX));
+      point = pointAt(volts);
+    }
+    if (volts == 0) canvas.MoveTo(point->x(), point->y());
+    canvas.LineTo(point->x(), point->y());
     ++result.points;
     result.lastVolts = volts;
     const double next = StepUp(volts);
-    if (exit.Gone({x, y}) || next == volts) break;
+    if (exit.Gone(*point) || next == volts) break;
     volts = next;
   }
   return result;

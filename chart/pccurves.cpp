@@ -1,7 +1,11 @@
 #include "pccurves.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
+#include "calcerror.h"
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
@@ -33,27 +37,51 @@ void UpdateDeratedPc(TDesignParams& params) {
 
 TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc, double icMax,
                          double vceo) {
-  TraceResult result;
-  double volts = kFirstVolts;
-  // Both coordinates move one way only (Pc / V is monotone, the clamp keeps it so), so once
-  // the curve has left the image it never comes back.
-  LineExit exit(canvas.Size(), true, true);
-  while (volts < vceo && result.points < kMaxLineSteps) {
+  const auto pointAt = [&](double volts) {
     double amperes = (Real(pc) / volts).ToDouble();
     if (amperes > icMax) amperes = icMax;
-    const int x = ScreenX(state, volts);
-    const int y = ScreenY(state, amperes);
-    if (volts == kFirstVolts) canvas.MoveTo(x, y);
-    canvas.LineTo(x, y);
+    return QPoint{ScreenX(state, volts), ScreenY(state, amperes)};  // braces: x is mapped first
+  };
+  TraceResult result;
+  double volts = kFirstVolts;
+  // A curve whose loop draws nothing (Vceo <= 1) draws no drop either: it has no point to drop
+  // from, and the pen still stands where an earlier stage left it.
+  if (!(volts < vceo)) {
+    result.endVolts = volts;
+    return result;
+  }
+  // Both coordinates move one way only (Pc / V is monotone, and so is the clamp), which is what
+  // lets the loop stop once the curve has left the image and pass over runs that draw nothing.
+  LineExit exit(canvas.Size(), true, true);
+  QPoint point = pointAt(volts);
+  canvas.MoveTo(point.x(), point.y());
+  for (;;) {
+    canvas.LineTo(point.x(), point.y());
     ++result.points;
+    if (exit.Gone(point)) break;
     const double next = StepUp(volts);
-    if (exit.Gone({x, y}) || next == volts) break;
+    if (next == volts) break;  // past about 2^50 V the running value stands still
     volts = next;
+    if (!(volts < vceo)) break;
+    const QPoint previous = point;
+    point = pointAt(volts);
+    if (DrawsNothing(previous, point, canvas.Size())) {
+      const Skip skip = SkipWhile(volts, [&](double v) {
+        if (!(v < vceo)) return false;
+        try {
+          return DrawsNothing(previous, pointAt(v), canvas.Size());
+        } catch (const CalcError&) {
+          return false;  // the plain stepping reaches it and raises it there
+        }
+      });
+      volts = skip.volts;
+      result.points += static_cast<int>(std::min<std::uint64_t>(skip.steps, INT_MAX));
+      point = pointAt(volts);
+    }
   }
   result.endVolts = volts;
-  // A curve whose loop drew nothing (Vceo <= 1) draws no drop either: it has no point to drop
-  // from, and the pen still stands where an earlier stage left it.
-  if (result.points > 0) canvas.LineTo(ScreenX(state, volts), ScreenY(state, 0));
+  const int dropX = ScreenX(state, volts);
+  canvas.LineTo(dropX, ScreenY(state, 0));
   return result;
 }
 

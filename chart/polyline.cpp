@@ -1,18 +1,68 @@
 #include "polyline.h"
 
+#include <cmath>
+
 #include "real.h"
 
 namespace korvane {
 
-double StepUp(double volts) { return (Real(volts) + 0.1).ToDouble(); }
-
 namespace {
+
+// Below this the step depends on the running value's last bit; from here on it is the same
+// throughout each power-of-two range.
+constexpr double kUniformStepsFrom = 0.5;
+
 // A coordinate that has moved away from where the line started (so its direction is known) and is
 // past the edge in that direction.
 bool PastEdge(int first, int now, int size) {
   return (now >= size && now > first) || (now < 0 && now < first);
 }
+
 }  // namespace
+
+double StepUp(double volts) { return (Real(volts) + 0.1).ToDouble(); }
+
+Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
+  Skip skip{0, volts};
+  for (;;) {
+    const double next = StepUp(skip.volts);
+    if (next == skip.volts) return skip;
+    int exponent = 0;
+    std::frexp(skip.volts, &exponent);
+    const double rangeEnd = std::ldexp(1.0, exponent);  // the next power of two
+    if (skip.volts < kUniformStepsFrom || next >= rangeEnd) {
+      if (!holds(next)) return skip;
+      skip.volts = next;
+      ++skip.steps;
+      continue;
+    }
+    // volts + j * delta is exact while it stays below rangeEnd.
+    const double delta = next - skip.volts;
+    auto count = static_cast<std::uint64_t>(std::ceil((rangeEnd - skip.volts) / delta));
+    while (count > 0 && skip.volts + double(count) * delta >= rangeEnd) --count;
+    const auto at = [&](std::uint64_t j) { return skip.volts + double(j) * delta; };
+    if (holds(at(count))) {
+      skip.volts = at(count);
+      skip.steps += count;
+      continue;  // on into the next range
+    }
+    std::uint64_t good = 0;  // holds(at(good)), not holds(at(bad))
+    std::uint64_t bad = count;
+    while (bad - good > 1) {
+      const std::uint64_t mid = good + (bad - good) / 2;
+      (holds(at(mid)) ? good : bad) = mid;
+    }
+    skip.volts = at(good);
+    skip.steps += good;
+    return skip;
+  }
+}
+
+bool DrawsNothing(QPoint a, QPoint b, QSize image) {
+  return a == b || (a.x() < 0 && b.x() < 0) || (a.y() < 0 && b.y() < 0) ||
+         (a.x() >= image.width() && b.x() >= image.width()) ||
+         (a.y() >= image.height() && b.y() >= image.height());
+}
 
 bool LineExit::Gone(QPoint p) {
   if (!first_) first_ = p;

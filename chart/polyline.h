@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace korvane {
@@ -11,8 +13,25 @@ namespace korvane {
 // running value each step: it drifts, and the drift decides where a line ends.
 double StepUp(double volts);
 
-// No curve or load line takes more steps than this (0.1 V each, about 105 kV): inputs beyond it
-// end the line there instead of keeping the redraw busy for minutes or for ever.
+// A run of steps passed over at once: how many, and the running voltage after them.
+struct Skip {
+  std::uint64_t steps = 0;
+  double volts = 0;
+};
+
+// Steps on from `volts` while `holds` is true of each new running voltage, and returns where the
+// last such step leaves it, exactly as that many additions of 0.1 V would. `holds` must be true
+// of a prefix of the steps only (once false, false for every later step). Within a power-of-two
+// range from 0.5 V up, every step adds the same amount, so the run's end is found by bisection
+// instead of one step at a time. Stops where adding 0.1 V no longer changes the value.
+Skip SkipWhile(double volts, const std::function<bool(double)>& holds);
+
+// True when a line from a to b and on to further points like b draws nothing: the same pixel, or
+// both off the image on the same side.
+bool DrawsNothing(QPoint a, QPoint b, QSize image);
+
+// Load lines whose points are not known to move one way only are traced step by step; this many
+// steps (0.1 V each, about 105 kV) at most, instead of keeping the redraw busy for ever.
 inline constexpr int kMaxLineSteps = 1 << 20;
 
 // Tells when a line whose points move monotonically along an axis has left the image for good:

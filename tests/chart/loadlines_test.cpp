@@ -5,6 +5,7 @@
 #include "chartfixture.h"
 #include "grid.h"
 #include "polyline.h"
+#include "real.h"
 
 namespace korvane {
 namespace {
@@ -60,6 +61,43 @@ TEST_F(LoadLine, NegativeLoadRunsBelowTheAxis) {
   EXPECT_GT(result.points, 0);
   // 4 V: Vce = 30 - 4 + 0.5 = 26.5 V (column 168.7), Ic = -0.5 A (row 252.5).
   EXPECT_EQ(At(168, 252), colors::kMaroon);
+}
+
+// The load line as the plain loop draws it: the reference for the shortcuts.
+QImage LiteralLoadLine(const ChartState& state, double vcc, double ro, double vsat, double load) {
+  ChartCanvas canvas(QSize(305, 265));
+  double volts = 0.0;
+  while (volts <= vcc && load != 0) {
+    const double vce = ((Real(vcc) - volts) - Real(volts) * ro / load).ToDouble();
+    const double amperes = (Real(volts) / load).ToDouble();
+    if (vce < vsat) break;
+    if (volts == 0) canvas.MoveTo(ScreenX(state, vce), ScreenY(state, amperes));
+    canvas.LineTo(ScreenX(state, vce), ScreenY(state, amperes));
+    volts = (Real(volts) + 0.1).ToDouble();
+  }
+  return canvas.Image();
+}
+
+TEST_F(LoadLine, ShortcutsChangeNoPixel) {
+  const struct {
+    double vceFullScale, icFullScale, vcc, ro, vsat, load;
+  } cases[] = {
+      {50, 50, 30, 1, 2, 8},
+      {50, 50, 300, 1, 2, 8},        // off the right edge first
+      {50, 0.5, 30, 0, 0, 0.1},      // off the top
+      {1000, 1000, 900, 1, 2, 8},    // many points to a pixel
+      {1e5, 1e5, 30000, 0.5, 2, 4},
+      {50, 50, 30, -1, 2, 8},        // Vce not monotone: stepped one by one
+      {50, 50, 30, 1, 2, -8},
+      {1e308, 1e308, 2000, 1, 2, 8},
+  };
+  for (const auto& c : cases) {
+    state.vceFullScale = c.vceFullScale;
+    state.icFullScale = c.icFullScale;
+    ChartCanvas fresh(kImage);
+    TraceLoadLine(fresh, state, c.vcc, c.ro, c.vsat, c.load);
+    EXPECT_EQ(fresh.Image(), LiteralLoadLine(state, c.vcc, c.ro, c.vsat, c.load)) << c.vcc;
+  }
 }
 
 TEST_F(LoadLine, HugeSupplyFinishes) {

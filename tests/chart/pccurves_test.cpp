@@ -131,6 +131,10 @@ TEST_F(PcCurve, LeavingTheImageChangesNoPixel) {
       {50, -50, 150, 40, 100},   // mirrored vertically
       {50, 50, -150, -40, 100},  // negative dissipation, below the axis
       {5000, 5000, 150, 40, 2000},
+      {1000, 1000, 150, 40, 900},      // many points to a pixel, passed over in runs
+      {1e5, 1e5, 150, 40, 30000},
+      {50, 1e-3, 150, 40, 200000},     // far above the image until 150 kV, then in
+      {1e308, 1e308, 150, 40, 1000},
   };
   for (const auto& c : cases) {
     state.vceFullScale = c.vceFullScale;
