@@ -17,6 +17,10 @@ QString FieldParams::Text(DesignInput input) const { return Field(input)->text()
 
 QString FieldParams::DeratedPcText() const { return deratedPc_->text(); }
 
-void FieldParams::SetDeratedPcText(const QString& text) { deratedPc_->setText(text); }
+void FieldParams::SetDeratedPcText(const QString& text) {
+  // The label is narrow and cuts the figure; its tooltip shows all fifteen digits.
+  deratedPc_->setText(text);
+  deratedPc_->setToolTip(text);
+}
 
 }  // namespace korvane

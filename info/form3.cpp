@@ -23,6 +23,8 @@ void TForm3::FormShow() {
     QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
     Q_ASSERT(label);
     label->setText(text);
+    // A fixed-size label cuts a long figure; its tooltip shows the whole of it.
+    if (label->minimumWidth() == label->maximumWidth()) label->setToolTip(text);
   });
 }
 

@@ -52,6 +52,16 @@ TEST_F(InformationWindow, ShowsTheFiguresForTheCurrentFields) {
   });
 }
 
+TEST_F(InformationWindow, CutFiguresShowInFullAsTooltips) {
+  Start();
+  Open([this] {
+    QLabel* figure = Find<QLabel>(windows->form3, "Label28");
+    EXPECT_EQ(figure->width(), 26);  // the label keeps its size and cuts the text
+    EXPECT_EQ(figure->toolTip(), QStringLiteral("32.1428571428571"));
+    EXPECT_EQ(figure->accessibleName(), QStringLiteral("１．最大瞬時損失 Rl-2 (W)"));
+  });
+}
+
 TEST_F(InformationWindow, ErrorIsShownFirstAndTheWindowStillOpens) {
   Start();
   Type("Edit14", QStringLiteral("1R"));

@@ -270,6 +270,24 @@ TEST_F(MainWindow, LayoutTextsAndMenus) {
   }
 }
 
+TEST_F(MainWindow, FieldsAreNamedForScreenReaders) {
+  Start();
+  const struct {
+    const char* name;
+    const char* accessible;
+  } fields[] = {
+      {"Edit3", "Pc(at 25℃) (W)"}, {"Edit9", "Rth(j-c) (℃/W)"}, {"Edit13", "Vcc(V)"},
+      {"Edit14", "Supply-Ro(Ω)"},  {"Edit7", "Vce (V)"},        {"Edit16", "Pc (W)"},
+  };
+  for (const auto& f : fields) {
+    EXPECT_EQ(Field(f.name)->accessibleName(), QString::fromUtf8(f.accessible)) << f.name;
+  }
+  // The derated figure is cut by its label; the tooltip holds all of it.
+  QLabel* derated = Find<QLabel>(main(), "Label13");
+  EXPECT_EQ(derated->width(), 19);
+  EXPECT_EQ(derated->toolTip(), QStringLiteral("65.3846153846154"));
+}
+
 TEST_F(MainWindow, ExitClosesTheWindow) {
   Start();
   Find<QAction>(main(), "Exit1")->trigger();
