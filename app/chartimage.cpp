@@ -9,15 +9,21 @@ namespace korvane {
 
 ChartImage::ChartImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
-void ChartImage::SetImage(const QImage& image) {
+void ChartImage::SetImage(const QImage& image, const QImage& deviceImage) {
   image_ = image;
+  deviceImage_ = deviceImage;
   update();
 }
 
 void ChartImage::paintEvent(QPaintEvent* /*event*/) {
   if (image_.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  if (deviceImage_.devicePixelRatio() == devicePixelRatioF()) {
+    painter.drawImage(0, 0, deviceImage_);
+  } else {
+    // Moved to a screen of another density since the last redraw: whole pixels, never blurred.
+    painter.drawImage(rect(), image_);
+  }
 }
 
 namespace {

@@ -5,15 +5,17 @@
 
 namespace korvane {
 
-// Shows the chart's bitmap unscaled at its top-left corner, and reports the mouse over it.
+// Shows the chart's bitmap unscaled at its top-left corner, and reports the mouse over it. On a
+// dense screen it shows the copy drawn at the screen's resolution.
 class ChartImage final : public QWidget {
   Q_OBJECT
 
  public:
   explicit ChartImage(QWidget* parent = nullptr);
 
-  void SetImage(const QImage& image);
+  void SetImage(const QImage& image, const QImage& deviceImage);
   const QImage& Image() const { return image_; }
+  const QImage& DeviceImage() const { return deviceImage_; }
 
  signals:
   void MouseMoved(QPoint pixel);
@@ -26,6 +28,7 @@ class ChartImage final : public QWidget {
 
  private:
   QImage image_;
+  QImage deviceImage_;
 };
 
 }  // namespace korvane

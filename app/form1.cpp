@@ -41,7 +41,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       ui_(SetUp(this)),
       params_(this, ui_->Label13),
-      chart_(params_, ui_->Image1->size()) {
+      chart_(params_, ui_->Image1->size(), ui_->Image1->devicePixelRatioF()) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -116,7 +116,7 @@ void TForm1::Redraw(bool derate) {
 }
 
 void TForm1::ShowChart() {
-  if (chart_.HasImage()) ui_->Image1->SetImage(chart_.Image());
+  if (chart_.HasImage()) ui_->Image1->SetImage(chart_.Image(), chart_.DeviceImage());
 }
 
 void TForm1::Image1MouseMove(QPoint pixel) {

@@ -8,7 +8,8 @@
 
 namespace korvane {
 
-Chart::Chart(TDesignParams& params, QSize imageSize) : params_(params), imageSize_(imageSize) {}
+Chart::Chart(TDesignParams& params, QSize imageSize, qreal deviceScale)
+    : params_(params), imageSize_(imageSize), deviceScale_(deviceScale) {}
 
 Chart::~Chart() = default;
 
@@ -20,12 +21,14 @@ void Chart::SetMargins(int marginX, int marginY) {
 void Chart::UpdateDeratedPc() { korvane::UpdateDeratedPc(params_); }
 
 void Chart::DrawChart() {
-  if (!canvas_) canvas_ = std::make_unique<ChartCanvas>(imageSize_);
+  if (!canvas_) canvas_ = std::make_unique<ChartCanvas>(imageSize_, deviceScale_);
   DrawGrid(params_, *canvas_, state_);
   DrawPcCurves(params_, *canvas_, state_);
   DrawLoadLines(params_, *canvas_, state_);
 }
 
 QImage Chart::Image() const { return canvas_ ? canvas_->Image() : QImage(); }
+
+QImage Chart::DeviceImage() const { return canvas_ ? canvas_->DeviceImage() : QImage(); }
 
 }  // namespace korvane

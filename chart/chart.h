@@ -17,7 +17,8 @@ class TDesignParams;
 // failure, leaving drawn what it drew.
 class Chart final {
  public:
-  Chart(TDesignParams& params, QSize imageSize);
+  // deviceScale: how much denser the screen's pixels are than the bitmap's (see ChartCanvas).
+  Chart(TDesignParams& params, QSize imageSize, qreal deviceScale = 1);
   ~Chart();
   Chart(const Chart&) = delete;
   Chart& operator=(const Chart&) = delete;
@@ -35,10 +36,13 @@ class Chart final {
   bool HasImage() const { return canvas_ != nullptr; }
   // The bitmap as drawn so far; a null image before the first redraw.
   QImage Image() const;
+  // The same at the screen's resolution.
+  QImage DeviceImage() const;
 
  private:
   TDesignParams& params_;
   QSize imageSize_;
+  qreal deviceScale_;
   std::unique_ptr<ChartCanvas> canvas_;
   ChartState state_;
 };

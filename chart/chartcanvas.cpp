@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -26,25 +27,54 @@ QFont ChartFont() {
   return font;
 }
 
-ChartCanvas::ChartCanvas(QSize size)
-    : image_(size, QImage::Format_RGB32), font_(ChartFont()) {
+ChartCanvas::ChartCanvas(QSize size, qreal deviceScale)
+    : image_(size, QImage::Format_RGB32), font_(ChartFont()), scale_(deviceScale) {
   image_.fill(colors::kWhite);
   fontHeight_ = QFontMetrics(font_, &image_).height();
+  if (scale_ != 1) {
+    device_ = QImage(std::ceil(size.width() * scale_), std::ceil(size.height() * scale_),
+                     QImage::Format_RGB32);
+    device_.fill(colors::kWhite);
+    // Every line the same whole number of device pixels wide, neighbours touching.
+    block_ = static_cast<int>(std::ceil(scale_));
+    deviceFont_ = font_;
+    deviceFont_.setPointSizeF(font_.pointSizeF() * scale_);
+  }
 }
 
 ChartCanvas::~ChartCanvas() = default;
 
+QImage ChartCanvas::DeviceImage() const {
+  if (device_.isNull()) return image_;
+  // Drawn in device pixels; marked dense only when handed out, so that painting stays 1:1.
+  QImage dense = device_;
+  dense.setDevicePixelRatio(scale_);
+  return dense;
+}
+
+int ChartCanvas::ToDevice(int v) const { return static_cast<int>(std::floor(v * scale_)); }
+
+QRect ChartCanvas::ToDevice(const QRect& box) const {
+  return QRect(QPoint(ToDevice(box.left()), ToDevice(box.top())),
+               QPoint(ToDevice(box.right() + 1) - 1, ToDevice(box.bottom() + 1) - 1));
+}
+
 void ChartCanvas::Plot(int x, int y, QRgb color) {
-  if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+  if (device_.isNull()) return;
+  const QRect block = QRect(ToDevice(x), ToDevice(y), block_, block_) & device_.rect();
+  for (int row = block.top(); row <= block.bottom(); ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(device_.scanLine(row));
+    std::fill(line + block.left(), line + block.right() + 1, color);
   }
 }
 
 void ChartCanvas::FillRect(int left, int top, int right, int bottom) {
   const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
   if (box.isEmpty()) return;
-  QPainter painter(&image_);
-  painter.fillRect(box, brush_);
+  QPainter(&image_).fillRect(box, brush_);
+  if (!device_.isNull()) QPainter(&device_).fillRect(ToDevice(box), brush_);
 }
 
 void ChartCanvas::LineTo(int x, int y) {
@@ -88,6 +118,16 @@ void ChartCanvas::LineTo(int x, int y) {
   }
 }
 
+void ChartCanvas::DrawText(QImage& image, const QFont& font, const QRect& box,
+                           const QString& text) const {
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.fillRect(box, brush_);
+  painter.setClipRect(box);
+  painter.setPen(textColor_);
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
 int ChartCanvas::TextWidth(const QString& text) const {
   return QFontMetrics(font_, &image_).horizontalAdvance(text);
 }
@@ -98,12 +138,10 @@ void ChartCanvas::TextOut(int x, int y, const QString& text) {
   const qint64 right = qint64(x) + width;
   const qint64 bottom = qint64(y) + fontHeight_;
   if (x < image_.width() && right > 0 && y < image_.height() && bottom > 0) {
-    QPainter painter(&image_);
-    painter.setFont(font_);
     const QRect box(x, y, width, fontHeight_);
-    painter.fillRect(box, brush_);
-    painter.setPen(textColor_);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    DrawText(image_, font_, box, text);
+    // On a dense screen the label is drawn again at its resolution, in the same box.
+    if (!device_.isNull()) DrawText(device_, deviceFont_, ToDevice(box), text);
   }
   position_ = {int(qMin<qint64>(right, INT_MAX)), y};
 }

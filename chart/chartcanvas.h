@@ -25,7 +25,10 @@ inline const QColor kMaroon{128, 0, 0};
 // font are the canvas's own state and survive from one redraw to the next.
 class ChartCanvas final {
  public:
-  explicit ChartCanvas(QSize size);
+  // A bitmap of the given size. On a screen whose pixels are denser by deviceScale, the canvas
+  // also keeps a copy at that resolution for display, drawn with the same operations; the
+  // bitmap itself stays exactly as it is at scale 1.
+  explicit ChartCanvas(QSize size, qreal deviceScale = 1);
   ~ChartCanvas();
   ChartCanvas(const ChartCanvas&) = delete;
   ChartCanvas& operator=(const ChartCanvas&) = delete;
@@ -50,12 +53,21 @@ class ChartCanvas final {
 
   // The bitmap as drawn so far.
   const QImage& Image() const { return image_; }
+  // The same at the screen's resolution (the bitmap itself at scale 1).
+  QImage DeviceImage() const;
 
  private:
   void Plot(int x, int y, QRgb color);
+  void DrawText(QImage& image, const QFont& font, const QRect& box, const QString& text) const;
+  int ToDevice(int v) const;
+  QRect ToDevice(const QRect& box) const;
 
   QImage image_;
   QFont font_;
+  qreal scale_ = 1;
+  QImage device_;  // in device pixels; null at scale 1
+  QFont deviceFont_;
+  int block_ = 1;
   int fontHeight_ = 0;
   QColor brush_ = colors::kWhite;
   QColor pen_ = colors::kBlack;

@@ -1,0 +1,43 @@
+#include "chart.h"
+#include "chartcanvas.h"
+#include "designparams.h"
+#include "windowsfixture.h"
+
+namespace korvane {
+namespace {
+
+TEST_F(WindowsTest, DenseScreenKeepsLayoutBitmapAndReadOut) {
+  Start();
+  ASSERT_EQ(main().devicePixelRatioF(), 2);
+  EXPECT_EQ(main().centralWidget()->size(), QSize(632, 307));
+  EXPECT_EQ(Find(main(), "Image1")->geometry(), QRect(56, 8, 305, 265));
+
+  // The bitmap is the one a normal screen shows; the display copy has twice the pixels.
+  TextDesignParams params;
+  Chart reference(params, QSize(305, 265));
+  reference.SetMargins(15, 15);
+  reference.UpdateDeratedPc();
+  reference.DrawChart();
+  auto* image = Find<ChartImage>(main(), "Image1");
+  EXPECT_EQ(image->Image(), reference.Image());
+  EXPECT_EQ(image->DeviceImage().size(), QSize(610, 530));
+  // The 10 V grid line: logical column 73 is device columns 146 and 147.
+  EXPECT_EQ(image->DeviceImage().pixelColor(146, 240), colors::kGray);
+  EXPECT_EQ(image->DeviceImage().pixelColor(147, 240), colors::kGray);
+  EXPECT_EQ(image->DeviceImage().pixelColor(148, 240), colors::kWhite);
+
+  // The read-out works in the same logical pixels.
+  QTest::mouseMove(image, QPoint(74, 201));
+  QTest::mouseMove(image, QPoint(73, 200));
+  EXPECT_EQ(Text("Edit7"), QStringLiteral("10"));
+  EXPECT_EQ(Text("Edit8"), QStringLiteral("10"));
+  EXPECT_EQ(Text("Edit16"), QStringLiteral("100"));
+
+  // The clipboard gets the bitmap, not the display copy.
+  Click("Button2");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0], reference.Image());
+}
+
+}  // namespace
+}  // namespace korvane
