@@ -7,7 +7,9 @@
 
 namespace korvane {
 
-ChartImage::ChartImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+ChartImage::ChartImage(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+}
 
 void ChartImage::SetImage(const QImage& image, const QImage& deviceImage) {
   image_ = image;
@@ -34,7 +36,9 @@ QPoint PixelAt(const QMouseEvent* event) {
 }
 }  // namespace
 
-void ChartImage::mouseMoveEvent(QMouseEvent* event) { emit MouseMoved(PixelAt(event)); }
+void ChartImage::mouseMoveEvent(QMouseEvent* event) {
+  emit MouseMoved(PixelAt(event));
+}
 
 void ChartImage::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(PixelAt(event))) emit Clicked();

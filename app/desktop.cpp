@@ -27,6 +27,8 @@ Desktop& Desktop::Instance() {
   return desktop;
 }
 
-void Desktop::Restore() { Instance() = Desktop{CopyToClipboard, OpenDocument}; }
+void Desktop::Restore() {
+  Instance() = Desktop{CopyToClipboard, OpenDocument};
+}
 
 }  // namespace korvane

@@ -15,7 +15,8 @@ bool AllDigits(const QString& text) {
 }
 
 bool IsTypedText(const QString& text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 class DigitsOnlyFilter final : public QObject {
@@ -40,6 +41,8 @@ class DigitsOnlyFilter final : public QObject {
 
 }  // namespace
 
-void MakeDigitsOnly(QLineEdit* field) { field->installEventFilter(new DigitsOnlyFilter(field)); }
+void MakeDigitsOnly(QLineEdit* field) {
+  field->installEventFilter(new DigitsOnlyFilter(field));
+}
 
 }  // namespace korvane

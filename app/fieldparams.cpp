@@ -13,9 +13,13 @@ FieldParams::FieldParams(QWidget* window, QLabel* deratedPcLabel) : deratedPc_(d
   }
 }
 
-QString FieldParams::Text(DesignInput input) const { return Field(input)->text(); }
+QString FieldParams::Text(DesignInput input) const {
+  return Field(input)->text();
+}
 
-QString FieldParams::DeratedPcText() const { return deratedPc_->text(); }
+QString FieldParams::DeratedPcText() const {
+  return deratedPc_->text();
+}
 
 void FieldParams::SetDeratedPcText(const QString& text) {
   // The label is narrow and cuts the figure; its tooltip shows all fifteen digits.

@@ -90,7 +90,9 @@ void TForm1::FormShow() {
   Redraw(true);
 }
 
-void TForm1::Button1Click() { Redraw(true); }
+void TForm1::Button1Click() {
+  Redraw(true);
+}
 
 void TForm1::UpDown1Changing(int position) {
   ui_->Edit1->setText(FormatInteger(position));
@@ -135,7 +137,9 @@ void TForm1::Button2Click() {
   Guarded([this] { Desktop::Instance().copyImage(chart_.Image()); });
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+  close();
+}
 
 void TForm1::Tutorial1Click() {
   Guarded([] { Desktop::Instance().openDocument(QString::fromLatin1(kHelpDocument)); });

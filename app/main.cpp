@@ -1,3 +1,5 @@
 #include "application.h"
 
-int main(int argc, char* argv[]) { return korvane::RunKorvane(argc, argv); }
+int main(int argc, char* argv[]) {
+  return korvane::RunKorvane(argc, argv);
+}

@@ -27,7 +27,9 @@ void SpinButton::SetRange(int minimum, int maximum) {
   position_ = std::clamp(position_, minimum_, maximum_);
 }
 
-void SpinButton::SetPosition(int position) { position_ = std::clamp(position, minimum_, maximum_); }
+void SpinButton::SetPosition(int position) {
+  position_ = std::clamp(position, minimum_, maximum_);
+}
 
 void SpinButton::Step(int delta) {
   const int next = std::clamp(position_ + delta, minimum_, maximum_);

@@ -6,18 +6,20 @@
 namespace korvane {
 
 namespace {
-const QString kUiFamily = QStringLiteral("ＭＳ Ｐゴシック");
+QString UiFamily() {
+  return QStringLiteral("ＭＳ Ｐゴシック");
 }
+}  // namespace
 
 QFont UiFont(int pixelHeight) {
   static const bool substituted = [] {
-    QFont::insertSubstitutions(kUiFamily, {QStringLiteral("IPAPGothic"),
-                                           QStringLiteral("Noto Sans CJK JP"),
-                                           QStringLiteral("VL PGothic")});
+    QFont::insertSubstitutions(UiFamily(),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("VL PGothic")});
     return true;
   }();
   Q_UNUSED(substituted);
-  QFont font(kUiFamily);
+  QFont font(UiFamily());
   font.setPixelSize(pixelHeight);
   return font;
 }

@@ -18,7 +18,9 @@ void Chart::SetMargins(int marginX, int marginY) {
   state_.marginY = marginY;
 }
 
-void Chart::UpdateDeratedPc() { korvane::UpdateDeratedPc(params_); }
+void Chart::UpdateDeratedPc() {
+  korvane::UpdateDeratedPc(params_);
+}
 
 void Chart::DrawChart() {
   if (!canvas_) canvas_ = std::make_unique<ChartCanvas>(imageSize_, deviceScale_);
@@ -27,8 +29,12 @@ void Chart::DrawChart() {
   DrawLoadLines(params_, *canvas_, state_);
 }
 
-QImage Chart::Image() const { return canvas_ ? canvas_->Image() : QImage(); }
+QImage Chart::Image() const {
+  return canvas_ ? canvas_->Image() : QImage();
+}
 
-QImage Chart::DeviceImage() const { return canvas_ ? canvas_->DeviceImage() : QImage(); }
+QImage Chart::DeviceImage() const {
+  return canvas_ ? canvas_->DeviceImage() : QImage();
+}
 
 }  // namespace korvane

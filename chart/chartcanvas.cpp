@@ -52,7 +52,9 @@ QImage ChartCanvas::DeviceImage() const {
   return dense;
 }
 
-int ChartCanvas::ToDevice(int v) const { return static_cast<int>(std::floor(v * scale_)); }
+int ChartCanvas::ToDevice(int v) const {
+  return static_cast<int>(std::floor(v * scale_));
+}
 
 QRect ChartCanvas::ToDevice(const QRect& box) const {
   return QRect(QPoint(ToDevice(box.left()), ToDevice(box.top())),

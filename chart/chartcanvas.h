@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QString>
 
-
 namespace korvane {
 
 namespace colors {

@@ -12,9 +12,9 @@ struct ChartRect {
 // What the last redraw left behind: the pixel mapping of the chart on screen. The cursor
 // read-out uses it even after the user has typed new full scales.
 struct ChartState {
-  ChartRect rect;         // the image, set at each redraw; all zero before the first
-  int marginX = 0;        // pixels left of the vertical axis
-  int marginY = 0;        // pixels below the horizontal axis
+  ChartRect rect;           // the image, set at each redraw; all zero before the first
+  int marginX = 0;          // pixels left of the vertical axis
+  int marginY = 0;          // pixels below the horizontal axis
   double vceFullScale = 0;  // volts at the right edge
   double icFullScale = 0;   // amperes at the top edge
 };

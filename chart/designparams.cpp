@@ -10,9 +10,13 @@ QString LocalDefaultText(DesignInput input) {
   return text;
 }
 
-double TDesignParams::Read(DesignInput input) const { return ParseNumber(Text(input)); }
+double TDesignParams::Read(DesignInput input) const {
+  return ParseNumber(Text(input));
+}
 
-double TDesignParams::ReadDeratedPc() const { return ParseNumber(DeratedPcText()); }
+double TDesignParams::ReadDeratedPc() const {
+  return ParseNumber(DeratedPcText());
+}
 
 TextDesignParams::TextDesignParams() {
   for (const DesignInputInfo& info : kDesignInputs) {

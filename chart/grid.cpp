@@ -35,7 +35,7 @@ template <typename Key>
 long long LastOfRun(long long n, long long last, Key key) {
   const auto target = key(n);
   if (n == last || key(n + kGridStep) != target) return n;
-  long long lo = 1;  // steps known equal
+  long long lo = 1;                           // steps known equal
   long long hi = (last - n) / kGridStep + 1;  // steps known different, or past the end
   while (hi - lo > 1) {
     const long long mid = lo + (hi - lo) / 2;

@@ -21,7 +21,9 @@ constexpr std::int64_t kExponentFloor = -400;
 // The exact decimal expansion of any double has at most 767 significant digits.
 constexpr int kExactDigits = 770;
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -162,6 +164,8 @@ QString FormatNumber(double value) {
   return out;
 }
 
-QString FormatInteger(int value) { return QString::number(value); }
+QString FormatInteger(int value) {
+  return QString::number(value);
+}
 
 }  // namespace korvane

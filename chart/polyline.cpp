@@ -20,7 +20,9 @@ bool PastEdge(int first, int now, int size) {
 
 }  // namespace
 
-double StepUp(double volts) { return (Real(volts) + 0.1).ToDouble(); }
+double StepUp(double volts) {
+  return (Real(volts) + 0.1).ToDouble();
+}
 
 Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
   Skip skip{0, volts};

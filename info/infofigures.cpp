@@ -14,7 +14,9 @@ namespace {
 constexpr double kPi = 3.14159265358;
 // The rms factor of the unclipped output: 1 / 1.414, kept at the intermediates' precision.
 constexpr double kRootTwo = 1.414;
-const QString kNone = QStringLiteral("--");
+QString None() {
+  return QStringLiteral("--");
+}
 
 struct LoadRow {
   DesignInput input;
@@ -28,7 +30,12 @@ struct LoadRow {
 constexpr std::array<LoadRow, 3> kRows{{
     {DesignInput::Rl1, {"Label21", "Label2", "Label34"}, "Label27", "Label8", "Label40", "Label16"},
     {DesignInput::Rl2, {"Label22", "Label3", "Label35"}, "Label28", "Label9", "Label41", "Label18"},
-    {DesignInput::Rl3, {"Label23", "Label4", "Label36"}, "Label29", "Label10", "Label42", "Label19"},
+    {DesignInput::Rl3,
+     {"Label23", "Label4", "Label36"},
+     "Label29",
+     "Label10",
+     "Label42",
+     "Label19"},
 }};
 
 constexpr const char* kMeanVolts = "Label14";
@@ -47,7 +54,7 @@ void ComputeInfoFigures(const TDesignParams& params, const LabelWriter& write) {
   for (std::size_t k = 0; k < kRows.size(); ++k) write(kRows[k].load[0], FormatNumber(loads[k]));
 
   // 1. Peak instantaneous dissipation: Vcc² / (4 (R + Ro)), at half the supply across the device.
-  for (const LoadRow& row : kRows) write(row.peak, kNone);
+  for (const LoadRow& row : kRows) write(row.peak, None());
   for (std::size_t k = 0; k < kRows.size(); ++k) {
     if (loads[k] == 0) continue;
     const Real peak = Real(vcc) * vcc / ((Real(loads[k]) + supplyRo) * 4);
@@ -55,7 +62,7 @@ void ComputeInfoFigures(const TDesignParams& params, const LabelWriter& write) {
   }
 
   // 2. Largest mean dissipation with a sine wave, Vcc² / (π² R), at the amplitude 2 Vcc / π.
-  for (const LoadRow& row : kRows) write(row.mean, kNone);
+  for (const LoadRow& row : kRows) write(row.mean, None());
   for (std::size_t k = 0; k < kRows.size(); ++k) {
     if (loads[k] == 0) continue;
     const Real mean = Real(vcc) * vcc / (Real(kPi) * kPi * loads[k]);
@@ -65,14 +72,14 @@ void ComputeInfoFigures(const TDesignParams& params, const LabelWriter& write) {
     const double twoOverPi = (Real(2) / kPi).ToDouble();
     write(kMeanVolts, FormatNumber((Real(twoOverPi) * vcc / rootTwo).ToDouble()));
   } else {
-    write(kMeanVolts, kNone);  // no load 1, no figure: not one left from other inputs
+    write(kMeanVolts, None());  // no load 1, no figure: not one left from other inputs
   }
 
   // 3. Largest unclipped sine output: the peak current (Vcc - Vsat) / (Ro + R) as rms power and
   // rms voltage. A load of 0 is none, and is never divided by.
   for (std::size_t k = 0; k < kRows.size(); ++k) write(kRows[k].load[2], FormatNumber(loads[k]));
-  for (const LoadRow& row : kRows) write(row.power, kNone);
-  for (const LoadRow& row : kRows) write(row.volts, kNone);
+  for (const LoadRow& row : kRows) write(row.power, None());
+  for (const LoadRow& row : kRows) write(row.volts, None());
   const Real rmsFactor = Real(1) / kRootTwo;
   for (std::size_t k = 0; k < kRows.size(); ++k) {
     if (loads[k] == 0) continue;

@@ -14,8 +14,8 @@ TEST(ErrorBox, AddsAFullStopUnlessTheMessageEndsAtOrBelowIt) {
   } cases[] = {
       {"0 による浮動小数点数除算", "0 による浮動小数点数除算."},
       {"already.", "already."},
-      {"done!", "done!"},      // '!' is below '.'
-      {"a/b", "a/b."},         // '/' is just above it
+      {"done!", "done!"},  // '!' is below '.'
+      {"a/b", "a/b."},     // '/' is just above it
       {"", "."},
   };
   for (const auto& c : cases) {
@@ -27,7 +27,8 @@ class InformationWindow : public WindowsTest {
  protected:
   QString Figure(const char* name) { return Find<QLabel>(windows->form3, name)->text(); }
   void Open(const std::function<void()>& whileOpen) {
-    WhileModal(windows->form3, [this] { Find<QAction>(main(), "N2")->trigger(); }, whileOpen);
+    WhileModal(
+        windows->form3, [this] { Find<QAction>(main(), "N2")->trigger(); }, whileOpen);
   }
 };
 

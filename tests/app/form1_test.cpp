@@ -262,8 +262,10 @@ TEST_F(MainWindow, LayoutTextsAndMenus) {
     const char* name;
     const char* text;
   } actions[] = {
-      {"Exit1", "終了(&X)"}, {"N2", "現設定での各情報(&I)"},
-      {"Tutorial1", "使い方(&H)"}, {"N1", "バージョン(&V)"},
+      {"Exit1", "終了(&X)"},
+      {"N2", "現設定での各情報(&I)"},
+      {"Tutorial1", "使い方(&H)"},
+      {"N1", "バージョン(&V)"},
   };
   for (const auto& a : actions) {
     EXPECT_EQ(Find<QAction>(main(), a.name)->text(), QString::fromUtf8(a.text));

@@ -25,9 +25,7 @@ class WindowsTest : public ::testing::Test {
  protected:
   WindowsTest() {
     SetErrorBoxHandler([this](const QString& text) { errors.push_back(text); });
-    Desktop::Instance().copyImage = [this](const QImage& image) {
-      copies.push_back(image);
-    };
+    Desktop::Instance().copyImage = [this](const QImage& image) { copies.push_back(image); };
     Desktop::Instance().openDocument = [this](const QString& name) { opened.push_back(name); };
   }
   ~WindowsTest() override {

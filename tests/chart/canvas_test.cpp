@@ -15,7 +15,9 @@ namespace {
 
 constexpr QSize kImage(305, 265);
 
-QColor At(ChartCanvas& canvas, int x, int y) { return canvas.Image().pixelColor(x, y); }
+QColor At(ChartCanvas& canvas, int x, int y) {
+  return canvas.Image().pixelColor(x, y);
+}
 
 TEST(ChartCanvas, StartsWhite) {
   ChartCanvas canvas(kImage);
@@ -105,8 +107,8 @@ TEST(DenseScreen, SameBitmapAndASharpCopyAtTheScreensResolution) {
   plain.SetMargins(15, 15);
   plain.UpdateDeratedPc();
   plain.DrawChart();
-  const std::set<QRgb> palette{colors::kWhite.rgb(), colors::kBlack.rgb(), colors::kGray.rgb(),
-                               colors::kBlue.rgb(),  colors::kRed.rgb(),   colors::kGreen.rgb(),
+  const std::set<QRgb> palette{colors::kWhite.rgb(),   colors::kBlack.rgb(), colors::kGray.rgb(),
+                               colors::kBlue.rgb(),    colors::kRed.rgb(),   colors::kGreen.rgb(),
                                colors::kFuchsia.rgb(), colors::kMaroon.rgb()};
   for (const qreal scale : {1.25, 1.5, 2.0}) {
     Chart dense(params, kImage, scale);

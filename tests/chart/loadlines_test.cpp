@@ -82,14 +82,11 @@ TEST_F(LoadLine, ShortcutsChangeNoPixel) {
   const struct {
     double vceFullScale, icFullScale, vcc, ro, vsat, load;
   } cases[] = {
-      {50, 50, 30, 1, 2, 8},
-      {50, 50, 300, 1, 2, 8},        // off the right edge first
-      {50, 0.5, 30, 0, 0, 0.1},      // off the top
-      {1000, 1000, 900, 1, 2, 8},    // many points to a pixel
-      {1e5, 1e5, 30000, 0.5, 2, 4},
-      {50, 50, 30, -1, 2, 8},        // Vce not monotone: stepped one by one
-      {50, 50, 30, 1, 2, -8},
-      {1e308, 1e308, 2000, 1, 2, 8},
+      {50, 50, 30, 1, 2, 8},        {50, 50, 300, 1, 2, 8},  // off the right edge first
+      {50, 0.5, 30, 0, 0, 0.1},                              // off the top
+      {1000, 1000, 900, 1, 2, 8},                            // many points to a pixel
+      {1e5, 1e5, 30000, 0.5, 2, 4}, {50, 50, 30, -1, 2, 8},  // Vce not monotone: stepped one by one
+      {50, 50, 30, 1, 2, -8},       {1e308, 1e308, 2000, 1, 2, 8},
   };
   for (const auto& c : cases) {
     state.vceFullScale = c.vceFullScale;

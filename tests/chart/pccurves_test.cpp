@@ -23,10 +23,10 @@ TEST_F(Derating, WholeDegreesOfHeadroomOverBothThermalResistances) {
     const char* tempLimit;
     const char* text;
   } cases[] = {
-      {"90", "65.3846153846154"},     // Tj = 150 * 1 + 25 = 175; 85 / 1.3
-      {"90.1", "64.6153846153846"},   // 84.9 truncates to 84; 84 / 1.3
-      {"175.5", "0"},                 // -0.5 truncates to 0
-      {"200", "-19.2307692307692"},   // -25 / 1.3: the red curve runs below the axis
+      {"90", "65.3846153846154"},    // Tj = 150 * 1 + 25 = 175; 85 / 1.3
+      {"90.1", "64.6153846153846"},  // 84.9 truncates to 84; 84 / 1.3
+      {"175.5", "0"},                // -0.5 truncates to 0
+      {"200", "-19.2307692307692"},  // -25 / 1.3: the red curve runs below the axis
   };
   for (const auto& c : cases) {
     Set(DesignInput::TempLimit, c.tempLimit);
@@ -131,9 +131,9 @@ TEST_F(PcCurve, LeavingTheImageChangesNoPixel) {
       {50, -50, 150, 40, 100},   // mirrored vertically
       {50, 50, -150, -40, 100},  // negative dissipation, below the axis
       {5000, 5000, 150, 40, 2000},
-      {1000, 1000, 150, 40, 900},      // many points to a pixel, passed over in runs
+      {1000, 1000, 150, 40, 900},  // many points to a pixel, passed over in runs
       {1e5, 1e5, 150, 40, 30000},
-      {50, 1e-3, 150, 40, 200000},     // far above the image until 150 kV, then in
+      {50, 1e-3, 150, 40, 200000},  // far above the image until 150 kV, then in
       {1e308, 1e308, 150, 40, 1000},
   };
   for (const auto& c : cases) {

@@ -6,8 +6,8 @@
 // One application for the whole run: fonts and images need it. The offscreen platform comes from
 // the environment (QT_QPA_PLATFORM=offscreen), so no display is needed.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);

@@ -20,9 +20,8 @@ class InfoFigures : public ::testing::Test {
     labels.clear();
     for (int n = 1; n <= 51; ++n) labels["Label" + std::to_string(n)] = start;
     try {
-      ComputeInfoFigures(params, [this](const char* label, const QString& text) {
-        labels[label] = text;
-      });
+      ComputeInfoFigures(params,
+                         [this](const char* label, const QString& text) { labels[label] = text; });
     } catch (const CalcError& error) {
       return error.Message();
     }
@@ -41,17 +40,32 @@ TEST_F(InfoFigures, DefaultInputs) {
     const char* text;
   } expected[] = {
       // The loads, in each section.
-      {21, "8"}, {22, "6"}, {23, "0"}, {2, "8"}, {3, "6"}, {4, "0"}, {34, "8"}, {35, "6"}, {36, "0"},
+      {21, "8"},
+      {22, "6"},
+      {23, "0"},
+      {2, "8"},
+      {3, "6"},
+      {4, "0"},
+      {34, "8"},
+      {35, "6"},
+      {36, "0"},
       // 1. Vcc² / (4 (R + Ro)): 900 / 36 and 900 / 28.
-      {27, "25"}, {28, "32.1428571428571"}, {29, "--"},
+      {27, "25"},
+      {28, "32.1428571428571"},
+      {29, "--"},
       // 2. Vcc² / (π² R) with π = 3.14159265358: 900 / (8 π²) and 900 / (6 π²).
-      {8, "11.3986331598341"}, {9, "15.1981775464454"}, {10, "--"},
+      {8, "11.3986331598341"},
+      {9, "15.1981775464454"},
+      {10, "--"},
       // ... at (2 / π) Vcc / √2 = 60 / (π √2) volts rms.
       {14, "13.5047447423987"},
       // 3. Ipk = 28 / 9: (Ipk / 1.414)² 8 and 8 Ipk / √2; Ipk = 4: (4 / 1.414)² 6 and 24 / √2.
-      {40, "38.7277451617549"}, {16, "17.5991021095318"},
-      {41, "48.0145003791145"}, {18, "16.9705627484771"},
-      {42, "--"}, {19, "--"},
+      {40, "38.7277451617549"},
+      {16, "17.5991021095318"},
+      {41, "48.0145003791145"},
+      {18, "16.9705627484771"},
+      {42, "--"},
+      {19, "--"},
   };
   for (const auto& e : expected) EXPECT_EQ(Label(e.label), QString::fromUtf8(e.text)) << e.label;
 }
@@ -81,7 +95,7 @@ TEST_F(InfoFigures, ALoadOfZeroIsNeverDividedBy) {
   ASSERT_EQ(Compute(), QString());
   EXPECT_EQ(Label(42), QStringLiteral("--"));
   EXPECT_EQ(Label(19), QStringLiteral("--"));
-  EXPECT_EQ(Label(27), QStringLiteral("28.125"));  // 900 / 32
+  EXPECT_EQ(Label(27), QStringLiteral("28.125"));            // 900 / 32
   EXPECT_EQ(Label(41), QStringLiteral("65.3530699604614"));  // Ipk = 28 / 6
 }
 

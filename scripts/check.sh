@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Static checks of Korvane's own code: format, clang-tidy, cppcheck. Needs a configured build/
+# (scripts/build.sh) for the compile commands; fails on the first kind of finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -f build/compile_commands.json ] || { echo "Configure first: scripts/build.sh"; exit 2; }
+
+mapfile -t sources < <(git ls-files 'chart/*.cpp' 'chart/*.h' 'info/*.cpp' 'info/*.h' \
+  'app/*.cpp' 'app/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+mapfile -t units < <(git ls-files 'chart/*.cpp' 'info/*.cpp' 'app/*.cpp')
+
+echo "clang-format: ${#sources[@]} files"
+clang-format --dry-run --Werror "${sources[@]}"
+
+echo "clang-tidy: ${#units[@]} files"
+# The forms' generated headers must exist before their users are analysed.
+cmake --build build --target korvane_app_autogen korvane_info_autogen >/dev/null
+printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null
+
+echo "cppcheck"
+cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
+  --library=qt --inline-suppr --suppress=missingIncludeSystem \
+  -I chart -I info -I app chart info app
+echo "All checks passed."
