@@ -17,6 +17,7 @@ class FieldParams final : public TDesignParams {
   // Finds the fields and the label among the window's children by their object names.
   FieldParams(QWidget* window, QLabel* deratedPcLabel);
 
+  // cppcheck-suppress CastIntegerToAddressAtReturn ; it returns an element of a pointer array
   QLineEdit* Field(DesignInput input) const { return fields_[static_cast<std::size_t>(input)]; }
 
   QString Text(DesignInput input) const override;
