@@ -28,9 +28,12 @@ QFont ChartFont() {
 }
 
 ChartCanvas::ChartCanvas(QSize size, qreal deviceScale)
-    : image_(size, QImage::Format_RGB32), font_(ChartFont()), scale_(deviceScale) {
+    : image_(size, QImage::Format_RGB32),
+      font_(ChartFont()),
+      metrics_(font_, &image_),
+      scale_(deviceScale) {
   image_.fill(colors::kWhite);
-  fontHeight_ = QFontMetrics(font_, &image_).height();
+  fontHeight_ = metrics_.height();
   if (scale_ != 1) {
     device_ = QImage(std::ceil(size.width() * scale_), std::ceil(size.height() * scale_),
                      QImage::Format_RGB32);
@@ -44,7 +47,28 @@ ChartCanvas::ChartCanvas(QSize size, qreal deviceScale)
 
 ChartCanvas::~ChartCanvas() = default;
 
+QPainter& ChartCanvas::Painter(QImage& image, std::unique_ptr<QPainter>& painter) {
+  // Opening the painter gives the canvas its own copy of the pixels (a bitmap handed out
+  // earlier keeps the old ones), so writing pixels directly beside it is safe.
+  if (!painter) {
+    painter = std::make_unique<QPainter>(&image);
+    painter->setPen(textColor_);
+  }
+  return *painter;
+}
+
+void ChartCanvas::EndPainting() const {
+  painter_.reset();
+  devicePainter_.reset();
+}
+
+const QImage& ChartCanvas::Image() const {
+  EndPainting();
+  return image_;
+}
+
 QImage ChartCanvas::DeviceImage() const {
+  EndPainting();
   if (device_.isNull()) return image_;
   // Drawn in device pixels; marked dense only when handed out, so that painting stays 1:1.
   QImage dense = device_;
@@ -75,8 +99,8 @@ void ChartCanvas::Plot(int x, int y, QRgb color) {
 void ChartCanvas::FillRect(int left, int top, int right, int bottom) {
   const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
   if (box.isEmpty()) return;
-  QPainter(&image_).fillRect(box, brush_);
-  if (!device_.isNull()) QPainter(&device_).fillRect(ToDevice(box), brush_);
+  Painter(image_, painter_).fillRect(box, brush_);
+  if (!device_.isNull()) Painter(device_, devicePainter_).fillRect(ToDevice(box), brush_);
 }
 
 void ChartCanvas::LineTo(int x, int y) {
@@ -102,36 +126,50 @@ void ChartCanvas::LineTo(int x, int y) {
     first = std::max<qint64>(first, major0 - majorSize + 1);
     last = std::min<qint64>(last, major0 + 1);
   }
+  // minor = minor0 + floor((2 i minorDelta + steps) / (2 steps)): the exact offset rounded half
+  // up. The quotient is found once (the product needs 65 bits), then carried along step by step.
+  const qint64 denominator = 2 * steps;
+  const Int128 numerator = Int128(2) * first * minorDelta + steps;
+  auto offset = static_cast<qint64>(numerator / denominator);
+  qint64 remainder = static_cast<qint64>(numerator % denominator);
+  if (remainder < 0) {  // floor, not toward zero
+    remainder += denominator;
+    --offset;
+  }
+  const qint64 increment = 2 * minorDelta;  // |increment| <= denominator: one carry at most
   const QRgb color = pen_.rgb();
   for (qint64 i = first; i < last; ++i) {
-    // minor = minor0 + round(i * minorDelta / steps), half up; the product needs 65 bits.
-    const Int128 twice = Int128(2) * i * minorDelta + steps;
-    const Int128 denominator = Int128(2) * steps;
-    Int128 offset = twice / denominator;
-    if (twice % denominator != 0 && twice < 0) --offset;  // floor, not toward zero
     const qint64 major = major0 + direction * i;
-    const qint64 minor = minor0 + static_cast<qint64>(offset);
-    if (minor < INT_MIN || minor > INT_MAX) continue;
-    if (xMajor) {
-      Plot(int(major), int(minor), color);
-    } else {
-      Plot(int(minor), int(major), color);
+    const qint64 minor = minor0 + offset;
+    if (minor >= INT_MIN && minor <= INT_MAX) {
+      if (xMajor) {
+        Plot(int(major), int(minor), color);
+      } else {
+        Plot(int(minor), int(major), color);
+      }
+    }
+    remainder += increment;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
+    } else if (remainder < 0) {
+      remainder += denominator;
+      --offset;
     }
   }
 }
 
-void ChartCanvas::DrawText(QImage& image, const QFont& font, const QRect& box,
+void ChartCanvas::DrawText(QPainter& painter, const QFont& font, const QRect& box,
                            const QString& text) const {
-  QPainter painter(&image);
   painter.setFont(font);
   painter.fillRect(box, brush_);
   painter.setClipRect(box);
-  painter.setPen(textColor_);
   painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+  painter.setClipping(false);
 }
 
 int ChartCanvas::TextWidth(const QString& text) const {
-  return QFontMetrics(font_, &image_).horizontalAdvance(text);
+  return metrics_.horizontalAdvance(text);
 }
 
 void ChartCanvas::TextOut(int x, int y, const QString& text) {
@@ -141,9 +179,11 @@ void ChartCanvas::TextOut(int x, int y, const QString& text) {
   const qint64 bottom = qint64(y) + fontHeight_;
   if (x < image_.width() && right > 0 && y < image_.height() && bottom > 0) {
     const QRect box(x, y, width, fontHeight_);
-    DrawText(image_, font_, box, text);
+    DrawText(Painter(image_, painter_), font_, box, text);
     // On a dense screen the label is drawn again at its resolution, in the same box.
-    if (!device_.isNull()) DrawText(device_, deviceFont_, ToDevice(box), text);
+    if (!device_.isNull()) {
+      DrawText(Painter(device_, devicePainter_), deviceFont_, ToDevice(box), text);
+    }
   }
   position_ = {int(qMin<qint64>(right, INT_MAX)), y};
 }

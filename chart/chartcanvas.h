@@ -2,10 +2,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <memory>
+
+class QPainter;
 
 namespace korvane {
 
@@ -51,18 +56,24 @@ class ChartCanvas final {
   QSize Size() const { return image_.size(); }
 
   // The bitmap as drawn so far.
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const;
   // The same at the screen's resolution (the bitmap itself at scale 1).
   QImage DeviceImage() const;
 
  private:
   void Plot(int x, int y, QRgb color);
-  void DrawText(QImage& image, const QFont& font, const QRect& box, const QString& text) const;
+  QPainter& Painter(QImage& image, std::unique_ptr<QPainter>& painter);
+  void EndPainting() const;
+  void DrawText(QPainter& painter, const QFont& font, const QRect& box, const QString& text) const;
   int ToDevice(int v) const;
   QRect ToDevice(const QRect& box) const;
 
   QImage image_;
   QFont font_;
+  QFontMetrics metrics_;
+  // Open while drawing; closed whenever the pixels are handed out.
+  mutable std::unique_ptr<QPainter> painter_;
+  mutable std::unique_ptr<QPainter> devicePainter_;
   qreal scale_ = 1;
   QImage device_;  // in device pixels; null at scale 1
   QFont deviceFont_;

@@ -43,20 +43,26 @@ Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
     auto count = static_cast<std::uint64_t>(std::ceil((rangeEnd - skip.volts) / delta));
     while (count > 0 && skip.volts + double(count) * delta >= rangeEnd) --count;
     const auto at = [&](std::uint64_t j) { return skip.volts + double(j) * delta; };
-    if (holds(at(count))) {
-      skip.volts = at(count);
-      skip.steps += count;
-      continue;  // on into the next range
+    // Most runs are short: gallop out from the start, then bisect. holds(at(good)) is known true,
+    // holds(at(bad)) false, or bad is past the range.
+    std::uint64_t good = 0;
+    std::uint64_t bad = count + 1;
+    for (std::uint64_t probe = 1; probe <= count; probe *= 2) {
+      if (!holds(at(probe))) {
+        bad = probe;
+        break;
+      }
+      good = probe;
     }
-    std::uint64_t good = 0;  // holds(at(good)), not holds(at(bad))
-    std::uint64_t bad = count;
+    if (bad > count && good < count) (holds(at(count)) ? good : bad) = count;
     while (bad - good > 1) {
       const std::uint64_t mid = good + (bad - good) / 2;
       (holds(at(mid)) ? good : bad) = mid;
     }
     skip.volts = at(good);
     skip.steps += good;
-    return skip;
+    if (good < count) return skip;
+    // The whole range holds: on into the next one.
   }
 }
 
