@@ -1,12 +1,9 @@
 #include "loadlines.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <optional>
 
-#include "calcerror.h"
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
@@ -35,7 +32,7 @@ LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, doubl
   LoadLineResult result;
   if (load == 0) return result;
   // The point at a load voltage, or none once the device would fall below saturation.
-  const auto pointAt = [&](double volts) -> std::optional<QPoint> {
+  const PointAt pointAt = [&](double volts) -> std::optional<QPoint> {
     const double vce = ((Real(vcc) - volts) - Real(volts) * supplyRo / load).ToDouble();
     const double amperes = (Real(volts) / load).ToDouble();
     if (vce < vsat) return std::nullopt;
@@ -49,22 +46,15 @@ LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, doubl
   double volts = 0.0;  // across the load
   std::optional<QPoint> point;
   while (volts <= vcc) {
-    if (!vceMonotone && result.points >= kMaxLineSteps) break;
+    if (!vceMonotone && result.points >= std::uint64_t{kMaxLineSteps}) break;
     const std::optional<QPoint> previous = point;
     point = pointAt(volts);
     if (!point) break;
     if (previous && vceMonotone && DrawsNothing(*previous, *point, canvas.Size())) {
-      const Skip skip = SkipWhile(volts, [&](double v) {
-        if (!(v <= vcc)) return false;
-        try {
-          const std::optional<QPoint> p = pointAt(v);
-          return p && DrawsNothing(*previous, *p, canvas.Size());
-        } catch (const CalcError&) {
-          return false;  // the plain stepping reaches it and raises it there
-        }
-      });
+      const Skip skip = SkipQuietRun(
+          volts, *previous, canvas.Size(), [&](double v) { return v <= vcc; }, pointAt);
       volts = skip.volts;
-      result.points += static_cast<int>(std::min<std::uint64_t>(skip.steps, INT_MAX));
+      result.points += skip.steps;
       point = pointAt(volts);
     }
     if (volts == 0) canvas.MoveTo(point->x(), point->y());

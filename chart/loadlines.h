@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace korvane {
 
 class ChartCanvas;
@@ -8,7 +10,7 @@ struct ChartState;
 
 // What one load line did: its points, and the load voltage of the last one.
 struct LoadLineResult {
-  int points = 0;
+  std::uint64_t points = 0;
   double lastVolts = 0;
 };
 

@@ -1,11 +1,8 @@
 #include "pccurves.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdint>
+#include <optional>
 
-#include "calcerror.h"
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
@@ -37,7 +34,7 @@ void UpdateDeratedPc(TDesignParams& params) {
 
 TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc, double icMax,
                          double vceo) {
-  const auto pointAt = [&](double volts) {
+  const PointAt pointAt = [&](double volts) -> std::optional<QPoint> {
     double amperes = (Real(pc) / volts).ToDouble();
     if (amperes > icMax) amperes = icMax;
     return QPoint{ScreenX(state, volts), ScreenY(state, amperes)};  // braces: x is mapped first
@@ -53,7 +50,7 @@ TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc
   // Both coordinates move one way only (Pc / V is monotone, and so is the clamp), which is what
   // lets the loop stop once the curve has left the image and pass over runs that draw nothing.
   LineExit exit(canvas.Size(), true, true);
-  QPoint point = pointAt(volts);
+  QPoint point = *pointAt(volts);
   canvas.MoveTo(point.x(), point.y());
   for (;;) {
     canvas.LineTo(point.x(), point.y());
@@ -64,19 +61,13 @@ TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc
     volts = next;
     if (!(volts < vceo)) break;
     const QPoint previous = point;
-    point = pointAt(volts);
+    point = *pointAt(volts);
     if (DrawsNothing(previous, point, canvas.Size())) {
-      const Skip skip = SkipWhile(volts, [&](double v) {
-        if (!(v < vceo)) return false;
-        try {
-          return DrawsNothing(previous, pointAt(v), canvas.Size());
-        } catch (const CalcError&) {
-          return false;  // the plain stepping reaches it and raises it there
-        }
-      });
+      const Skip skip = SkipQuietRun(
+          volts, previous, canvas.Size(), [&](double v) { return v < vceo; }, pointAt);
       volts = skip.volts;
-      result.points += static_cast<int>(std::min<std::uint64_t>(skip.steps, INT_MAX));
-      point = pointAt(volts);
+      result.points += skip.steps;
+      point = *pointAt(volts);
     }
   }
   result.endVolts = volts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace korvane {
 
 class ChartCanvas;
@@ -12,7 +14,7 @@ void UpdateDeratedPc(TDesignParams& params);
 
 // What one curve did: the points of its loop, and the running voltage where the loop ended.
 struct TraceResult {
-  int points = 0;
+  std::uint64_t points = 0;
   double endVolts = 0;
 };
 

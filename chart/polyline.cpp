@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcerror.h"
 #include "real.h"
 
 namespace korvane {
@@ -70,6 +71,19 @@ bool DrawsNothing(QPoint a, QPoint b, QSize image) {
   return a == b || (a.x() < 0 && b.x() < 0) || (a.y() < 0 && b.y() < 0) ||
          (a.x() >= image.width() && b.x() >= image.width()) ||
          (a.y() >= image.height() && b.y() >= image.height());
+}
+
+Skip SkipQuietRun(double volts, QPoint from, QSize image, const std::function<bool(double)>& within,
+                  const PointAt& pointAt) {
+  return SkipWhile(volts, [&](double v) {
+    if (!within(v)) return false;
+    try {
+      const std::optional<QPoint> point = pointAt(v);
+      return point && DrawsNothing(from, *point, image);
+    } catch (const CalcError&) {
+      return false;
+    }
+  });
 }
 
 bool LineExit::Gone(QPoint p) {

@@ -30,6 +30,16 @@ Skip SkipWhile(double volts, const std::function<bool(double)>& holds);
 // both off the image on the same side.
 bool DrawsNothing(QPoint a, QPoint b, QSize image);
 
+// The point a line has at a running voltage, or none where the line ends.
+using PointAt = std::function<std::optional<QPoint>(double volts)>;
+
+// Passes over the steps after `volts` whose points draw nothing after `from`, as long as
+// `within` (the line's own loop condition) holds. The line's points must move one way only. A
+// step whose point raises an error ends the run, so that the plain stepping reaches it and raises
+// the error exactly there.
+Skip SkipQuietRun(double volts, QPoint from, QSize image, const std::function<bool(double)>& within,
+                  const PointAt& pointAt);
+
 // Load lines whose points are not known to move one way only are traced step by step; this many
 // steps (0.1 V each, about 105 kV) at most, instead of keeping the redraw busy for ever.
 inline constexpr int kMaxLineSteps = 1 << 20;

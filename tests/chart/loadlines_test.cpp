@@ -97,15 +97,17 @@ TEST_F(LoadLine, ShortcutsChangeNoPixel) {
   }
 }
 
-TEST_F(LoadLine, HugeSupplyFinishes) {
-  for (const double vcc : {1e15, 1e300}) {
-    for (const double fullScale : {50.0, 1e300}) {
-      state.vceFullScale = fullScale;
-      state.icFullScale = fullScale;
-      EXPECT_LE(Trace(vcc, 1, 2, 8).points, kMaxLineSteps);
-      EXPECT_LE(Trace(vcc, -1, 2, 8).points, kMaxLineSteps);
-    }
-  }
+TEST_F(LoadLine, HugeSupplyIsTracedToItsEnd) {
+  state.vceFullScale = 1e300;
+  state.icFullScale = 1e300;
+  // 8 Ω from 1E15 V: Vce = 1E15 - 9 V / 8 falls below 2 V at about 8/9 of 1E15.
+  const LoadLineResult line = Trace(1e15, 1, 2, 8);
+  EXPECT_NEAR(line.lastVolts, (1e15 - 2) * 8 / 9, 1);
+  EXPECT_GT(line.points, line.lastVolts / 0.125);  // steps of 0.09375 to 0.125 up there
+  EXPECT_LT(line.points, line.lastVolts / 0.09375);
+  // Through a negative supply impedance Vce need not move one way: traced step by step, and
+  // only so far.
+  EXPECT_EQ(Trace(1e15, -1, 2, 8).points, std::uint64_t{kMaxLineSteps});
 }
 
 class LoadLines : public ChartFixture {

@@ -145,16 +145,25 @@ TEST_F(PcCurve, LeavingTheImageChangesNoPixel) {
   }
 }
 
-TEST_F(PcCurve, HugeVceoFinishes) {
-  // Past about 2^50 V adding 0.1 no longer moves the running value; the plain loop never ends.
-  for (const double fullScale : {50.0, 1e300}) {
-    state.vceFullScale = fullScale;
-    state.icFullScale = fullScale;
-    for (const double vceo : {1e15, 1e300}) {
-      const TraceResult result = TracePcCurve(canvas, state, 150, 40, vceo);
-      EXPECT_LE(result.points, kMaxLineSteps);
-    }
-  }
+TEST_F(PcCurve, HugeVceoIsTracedToItsEndWithoutStepping) {
+  // At a full scale of 1E300 the whole curve sits on a few pixels and never leaves the image, so
+  // every step counts. Up to 1E15 V it ends just past Vceo; there the running value moves by
+  // between 0.09375 and 0.125 a step, as its last bits allow. Past about 2^50 V adding 0.1 no
+  // longer moves it, and the curve ends there.
+  state.vceFullScale = 1e300;
+  state.icFullScale = 1e300;
+  const TraceResult upTo1E15 = TracePcCurve(canvas, state, 150, 40, 1e15);
+  EXPECT_GE(upTo1E15.endVolts, 1e15);
+  EXPECT_LT(upTo1E15.endVolts, 1e15 + 0.2);
+  EXPECT_GT(upTo1E15.points, 1e15 / 0.125);
+  EXPECT_LT(upTo1E15.points, 1e15 / 0.09375);
+  const TraceResult stalled = TracePcCurve(canvas, state, 150, 40, 1e300);
+  EXPECT_EQ(StepUp(stalled.endVolts), stalled.endVolts);
+  EXPECT_LT(stalled.endVolts, 0x1p51);
+  // At the default scale the curve leaves the image at 50 V and stops there.
+  state.vceFullScale = 50;
+  state.icFullScale = 50;
+  EXPECT_LT(TracePcCurve(canvas, state, 150, 40, 1e300).points, 500u);
 }
 
 class PcCurves : public ChartFixture {
