@@ -1,64 +1,23 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLocale>
-#include <QSize>
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <utility>
 #include <vector>
 
-#include "calcerror.h"
+#include "benchsupport.h"
 #include "chart.h"
 #include "chartstate.h"
 #include "designparams.h"
 #include "numbertext.h"
 #include "real.h"
+#include "uifont.h"
 
-namespace korvane {
+namespace korvane::bench {
 namespace {
-
-// The chart as the main window holds it.
-constexpr QSize kImage{305, 265};
-constexpr int kMargin = 15;
-
-using Clock = std::chrono::steady_clock;
-
-// One redraw as the window does it: derating first, then the drawing. Returns whether it raised.
-bool Redraw(Chart& chart) {
-  try {
-    chart.UpdateDeratedPc();
-    chart.DrawChart();
-  } catch (const CalcError&) {
-    return true;
-  }
-  return false;
-}
-
-// Nanoseconds of one default redraw, the yardstick for the "x_default" counters: the median of
-// a few batches, measured once, so every case is compared against the same figure.
-double DefaultRedrawNs() {
-  static const double ns = [] {
-    TextDesignParams params;
-    Chart chart(params, kImage);
-    chart.SetMargins(kMargin, kMargin);
-    Redraw(chart);  // the first redraw creates the bitmap; the window pays that only once
-    constexpr int kBatches = 9;
-    constexpr int kPerBatch = 50;
-    std::array<double, kBatches> batches{};
-    for (double& batch : batches) {
-      const auto start = Clock::now();
-      for (int i = 0; i < kPerBatch; ++i) Redraw(chart);
-      batch = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kPerBatch;
-    }
-    std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
-    return batches[kBatches / 2];
-  }();
-  return ns;
-}
 
 void BM_RedrawDefaults(benchmark::State& state) {
   TextDesignParams params;
@@ -111,10 +70,26 @@ const std::vector<WorstCase>& WorstCases() {
       {"Vceo 1E15, default full scales", {{DesignInput::Vceo, "1E15"}}},
       {"load 1E-300", {{DesignInput::Rl1, "1E-300"}}},
       {"load 1E300", {{DesignInput::Rl1, "1E300"}}},
+      // Vce no longer moves one way only: these load lines are traced step by step.
+      {"Vcc 1E15, supply impedance -1",
+       {{DesignInput::Vcc, "1E15"}, {DesignInput::SupplyRo, "-1"}}},
+      {"load -8", {{DesignInput::Rl1, "-8"}}},
+      // The same with lines that never leave the image: stepped up to the step limit.
+      {"Vcc 1E15, supply impedance -1, full scales 1E308",
+       {{DesignInput::Vcc, "1E15"},
+        {DesignInput::SupplyRo, "-1"},
+        {DesignInput::VceFullScale, "1E308"},
+        {DesignInput::IcFullScale, "1E308"}}},
+      {"load -8, Vcc 1E15, full scales 1E308",
+       {{DesignInput::Rl1, "-8"},
+        {DesignInput::Vcc, "1E15"},
+        {DesignInput::VceFullScale, "1E308"},
+        {DesignInput::IcFullScale, "1E308"}}},
   };
   return cases;
 }
 
+// Each case against the default redraw, in turns ("x_default").
 void BM_RedrawWorst(benchmark::State& state) {
   const WorstCase& worst = WorstCases().at(static_cast<std::size_t>(state.range(0)));
   TextDesignParams params;
@@ -122,27 +97,26 @@ void BM_RedrawWorst(benchmark::State& state) {
   Chart chart(params, kImage);
   chart.SetMargins(kMargin, kMargin);
   const bool raises = Redraw(chart);
-  const double baselineNs = DefaultRedrawNs();
+  TextDesignParams defaults;
+  Chart defaultChart(defaults, kImage);
+  defaultChart.SetMargins(kMargin, kMargin);
+  Redraw(defaultChart);
 
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    // A case that raises is timed all the same: the user waits for the error box just as long.
-    benchmark::DoNotOptimize(Redraw(chart));
-    benchmark::ClobberMemory();
-  }
-  const double perRedrawNs =
-      std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
-      static_cast<double>(state.iterations());
-
+  // A case that raises is timed all the same: the user waits for the error box just as long.
+  TimeAgainst(
+      state, [&chart] { benchmark::DoNotOptimize(Redraw(chart)); },
+      [&defaultChart] { benchmark::DoNotOptimize(Redraw(defaultChart)); }, kDefaultRedraw);
   state.SetLabel(worst.label);
   state.counters["raises"] = raises ? 1 : 0;
-  state.counters["x_default"] = perRedrawNs / baselineNs;
 }
 
 void RegisterWorstCases(benchmark::internal::Benchmark* b) {
   for (std::size_t i = 0; i < WorstCases().size(); ++i) b->Arg(static_cast<int64_t>(i));
 }
-BENCHMARK(BM_RedrawWorst)->Apply(RegisterWorstCases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawWorst)
+    ->Apply(RegisterWorstCases)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One mouse move over the chart: both read-outs, then the dissipation from their texts as shown.
 // The pointer sweeps the image so that no figure repeats from one move to the next.
@@ -202,12 +176,14 @@ void BM_ParseNumber(benchmark::State& state) {
 BENCHMARK(BM_ParseNumber);
 
 }  // namespace
-}  // namespace korvane
+}  // namespace korvane::bench
 
 int main(int argc, char** argv) {
-  // Fonts need a running application; without a display the offscreen platform serves.
+  // Fonts and windows need a running application; without a display the offscreen platform
+  // serves. The windows get the program's own look.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
+  korvane::SetUpLook();
   // Figures are written with the point, whatever the machine's locale.
   QLocale::setDefault(QLocale::c());
 

@@ -161,10 +161,11 @@ void ChartCanvas::LineTo(int x, int y) {
 
 void ChartCanvas::DrawText(QPainter& painter, const QFont& font, const QRect& box,
                            const QString& text) const {
-  painter.setFont(font);
+  if (painter.font() != font) painter.setFont(font);
   painter.fillRect(box, brush_);
+  // Digits stay inside their advance; only the height needs the clip.
   painter.setClipRect(box);
-  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+  painter.drawText(box.left(), box.top() + QFontMetrics(font).ascent(), text);
   painter.setClipping(false);
 }
 

@@ -4,13 +4,26 @@
 
 namespace korvane {
 
+namespace {
+
+// span / fullScale rounded to a double; a failure is raised at every call, never remembered.
+double Scale(ScaleCache& cache, int span, double fullScale) {
+  if (!cache.valid || cache.span != span || cache.fullScale != fullScale) {
+    const double scale = (Real(span) / fullScale).ToDouble();
+    cache = {span, fullScale, scale, true};
+  }
+  return cache.scale;
+}
+
+}  // namespace
+
 int ScreenX(const ChartState& s, double volts) {
-  const double scale = (Real(s.rect.right - s.marginX) / s.vceFullScale).ToDouble();
+  const double scale = Scale(s.xScale, s.rect.right - s.marginX, s.vceFullScale);
   return TruncToInt((Real(scale) * volts + s.marginX).ToDouble());
 }
 
 int ScreenY(const ChartState& s, double amperes) {
-  const double scale = (Real(s.rect.bottom - s.marginY) / s.icFullScale).ToDouble();
+  const double scale = Scale(s.yScale, s.rect.bottom - s.marginY, s.icFullScale);
   return TruncToInt((Real(s.rect.bottom) - Real(scale) * amperes - s.marginY).ToDouble());
 }
 

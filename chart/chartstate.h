@@ -9,6 +9,15 @@ struct ChartRect {
   int bottom = 0;
 };
 
+// Pixels per volt or ampere, remembered with what they were computed from: a redraw maps
+// thousands of points over one scale.
+struct ScaleCache {
+  int span = 0;
+  double fullScale = 0;
+  double scale = 0;
+  bool valid = false;
+};
+
 // What the last redraw left behind: the pixel mapping of the chart on screen. The cursor
 // read-out uses it even after the user has typed new full scales.
 struct ChartState {
@@ -17,6 +26,9 @@ struct ChartState {
   int marginY = 0;          // pixels below the horizontal axis
   double vceFullScale = 0;  // volts at the right edge
   double icFullScale = 0;   // amperes at the top edge
+
+  mutable ScaleCache xScale;
+  mutable ScaleCache yScale;
 };
 
 // Volts to image column and amperes to image row, truncated toward zero.

@@ -45,12 +45,14 @@ LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, doubl
   LineExit exit(canvas.Size(), vceMonotone, true);
   double volts = 0.0;  // across the load
   std::optional<QPoint> point;
+  int quiet = 0;  // points in a row that drew nothing
   while (volts <= vcc) {
     if (!vceMonotone && result.points >= std::uint64_t{kMaxLineSteps}) break;
     const std::optional<QPoint> previous = point;
     point = pointAt(volts);
     if (!point) break;
-    if (previous && vceMonotone && DrawsNothing(*previous, *point, canvas.Size())) {
+    quiet = previous && DrawsNothing(*previous, *point, canvas.Size()) ? quiet + 1 : 0;
+    if (vceMonotone && quiet >= kQuietBeforeSkip) {
       const Skip skip = SkipQuietRun(
           volts, *previous, canvas.Size(), [&](double v) { return v <= vcc; }, pointAt);
       volts = skip.volts;

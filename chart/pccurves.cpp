@@ -52,6 +52,7 @@ TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc
   LineExit exit(canvas.Size(), true, true);
   QPoint point = *pointAt(volts);
   canvas.MoveTo(point.x(), point.y());
+  int quiet = 0;  // points in a row that drew nothing
   for (;;) {
     canvas.LineTo(point.x(), point.y());
     ++result.points;
@@ -62,7 +63,8 @@ TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc
     if (!(volts < vceo)) break;
     const QPoint previous = point;
     point = *pointAt(volts);
-    if (DrawsNothing(previous, point, canvas.Size())) {
+    quiet = DrawsNothing(previous, point, canvas.Size()) ? quiet + 1 : 0;
+    if (quiet >= kQuietBeforeSkip) {
       const Skip skip = SkipQuietRun(
           volts, previous, canvas.Size(), [&](double v) { return v < vceo; }, pointAt);
       volts = skip.volts;

@@ -40,9 +40,13 @@ using PointAt = std::function<std::optional<QPoint>(double volts)>;
 Skip SkipQuietRun(double volts, QPoint from, QSize image, const std::function<bool(double)>& within,
                   const PointAt& pointAt);
 
-// Load lines whose points are not known to move one way only are traced step by step; this many
-// steps (0.1 V each, about 105 kV) at most, instead of keeping the redraw busy for ever.
-inline constexpr int kMaxLineSteps = 1 << 20;
+// Load lines whose points are not known to move one way only (a negative load or supply
+// impedance) are traced step by step; this many steps (0.1 V each, about 410 V) at most,
+// instead of keeping the redraw busy for ever.
+inline constexpr int kMaxLineSteps = 1 << 12;
+
+// A run of quiet points this long is worth a search for its end; shorter ones are stepped.
+inline constexpr int kQuietBeforeSkip = 4;
 
 // Tells when a line whose points move monotonically along an axis has left the image for good:
 // every later point, and every segment between them, lies outside on the same side and draws
