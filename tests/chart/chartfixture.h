@@ -11,14 +11,18 @@
 
 namespace korvane {
 
-// The chart as the main window holds it: default inputs, the 305 by 265 image, margins of 15.
+// The chart as the main window holds it: default inputs, the 305 by 265 image, margins of 15,
+// and the mapping a redraw with the default full scales of 50 leaves.
 class ChartFixture : public ::testing::Test {
  protected:
   static constexpr QSize kImage{305, 265};
 
   ChartFixture() : canvas(kImage) {
+    state.rect = {0, 0, kImage.width(), kImage.height()};
     state.marginX = 15;
     state.marginY = 15;
+    state.vceFullScale = 50;
+    state.icFullScale = 50;
   }
 
   void Set(DesignInput input, const char* text) { params.Set(input, QString::fromUtf8(text)); }

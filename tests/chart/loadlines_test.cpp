@@ -12,11 +12,6 @@ namespace {
 
 class LoadLine : public ChartFixture {
  protected:
-  LoadLine() {
-    state.rect = {0, 0, 305, 265};
-    state.vceFullScale = 50;
-    state.icFullScale = 50;
-  }
   LoadLineResult Trace(double vcc, double ro, double vsat, double load) {
     return TraceLoadLine(canvas, state, vcc, ro, vsat, load);
   }

@@ -8,14 +8,7 @@
 namespace korvane {
 namespace {
 
-class Mapping : public ChartFixture {
- protected:
-  Mapping() {
-    state.rect = {0, 0, 305, 265};
-    state.vceFullScale = 50;
-    state.icFullScale = 50;
-  }
-};
+using Mapping = ChartFixture;
 
 TEST_F(Mapping, TruncatesTowardZeroAtTheDefaultScale) {
   // sx = 290 / 50 = 5.8 and sy = 250 / 50 = 5.

@@ -49,14 +49,7 @@ TEST_F(Derating, FailureKeepsTheLabelText) {
   EXPECT_EQ(params.DeratedPcText(), QStringLiteral("xx.x"));
 }
 
-class PcCurve : public ChartFixture {
- protected:
-  PcCurve() {
-    state.rect = {0, 0, 305, 265};
-    state.vceFullScale = 50;
-    state.icFullScale = 50;
-  }
-};
+using PcCurve = ChartFixture;
 
 TEST_F(PcCurve, StepsByTheAccumulatedTenthOfAVolt) {
   state.vceFullScale = 1000;  // keep the whole curve on the image
