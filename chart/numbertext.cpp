@@ -18,6 +18,9 @@ constexpr int kSignificantDigits = 15;
 // Decimal exponents past these cannot reach the double range, whatever the digits.
 constexpr std::int64_t kExponentCeiling = 400;
 constexpr std::int64_t kExponentFloor = -400;
+// A typed exponent stops growing here: far beyond any count of mantissa digits a text can hold,
+// so the sum of the two still tells in range from out of range, and it cannot overflow.
+constexpr std::int64_t kExponentSaturation = std::int64_t{1} << 50;
 // The exact decimal expansion of any double has at most 767 significant digits.
 constexpr int kExactDigits = 770;
 
@@ -70,8 +73,7 @@ double ParseNumber(const QString& text) {
     bool negativeExponent = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) negativeExponent = text[i++] == u'-';
     for (; i < n && IsDigit(text[i]); ++i) {
-      // Saturate: beyond the ceiling the value is out of range anyway.
-      if (exponent < kExponentCeiling * 10) exponent = exponent * 10 + (text[i].unicode() - u'0');
+      if (exponent < kExponentSaturation) exponent = exponent * 10 + (text[i].unicode() - u'0');
     }
     if (negativeExponent) exponent = -exponent;
   }

@@ -88,6 +88,12 @@ TEST(ParseNumber, BeyondTheDoubleRangeIsAnOverflow) {
   EXPECT_EQ(ParseError(QStringLiteral("-2e308")), kOverflow);
   EXPECT_EQ(ParseError(QStringLiteral("1e99999999999999999999")), kOverflow);
   EXPECT_EQ(ParseNumber(QStringLiteral("1e-99999999999999999999")), 0);
+  // A long mantissa against a long exponent: 10^4003 times 10^-40000 is 0, 10^-4003 times
+  // 10^40000 past the range.
+  const QString zeros(4003, u'0');
+  EXPECT_EQ(ParseNumber(QStringLiteral("1") + zeros + QStringLiteral("e-40000")), 0);
+  EXPECT_EQ(ParseError(QStringLiteral(".") + zeros + QStringLiteral("1e40000")), kOverflow);
+  EXPECT_EQ(ParseNumber(QStringLiteral(".") + zeros + QStringLiteral("1e4005")), 10);
 }
 
 TEST(ParseNumber, UsesTheLocalesSeparatorOnly) {
