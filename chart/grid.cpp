@@ -46,6 +46,7 @@ long long LastOfRun(long long n, long long last, Key key) {
 
 // Skips n in favour of the run's last member, unless n's label would show past that one's.
 long long DrawnMember(const ChartCanvas& canvas, long long n, long long runLast) {
+  if (runLast == n) return n;
   const int width = canvas.TextWidth(FormatInteger(static_cast<int>(n)));
   const int lastWidth = canvas.TextWidth(FormatInteger(static_cast<int>(runLast)));
   return width <= lastWidth ? runLast : n;
