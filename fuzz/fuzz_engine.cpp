@@ -55,11 +55,6 @@ void Run(const TDesignParams& params, const char* name, Step step) {
 }  // namespace
 }  // namespace korvane::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  korvane::fuzz::StartApplication();
-  return 0;
-}
-
 // A first byte ',' picks the comma number format, anything else the point. The rest is the
 // inputs' texts as UTF-8, one per line in the order of kDesignInputs; missing lines keep their
 // defaults, lines past the fourteenth are ignored.

@@ -61,11 +61,6 @@ void CheckValue(double value, QChar separator) {
 }  // namespace
 }  // namespace korvane::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  korvane::fuzz::StartApplication();
-  return 0;
-}
-
 // The first eight bytes are the double, in the machine's byte order; NaN has no text to check.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane::fuzz;

@@ -132,11 +132,6 @@ void CheckText(const QString& text, QChar separator) {
 }  // namespace
 }  // namespace korvane::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  korvane::fuzz::StartApplication();
-  return 0;
-}
-
 // A first byte ',' picks the comma number format, anything else the point; the rest is the text,
 // read once as UTF-8 and once as Latin-1 so that every byte also stands for itself.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -127,3 +127,10 @@ QString ExpectedText(const Decimal15& d, QChar separator) {
 }
 
 }  // namespace korvane::fuzz
+
+// libFuzzer calls this once before the first input, for every target: they all need the
+// application (fonts, locale) started.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  korvane::fuzz::StartApplication();
+  return 0;
+}
