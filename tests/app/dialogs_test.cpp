@@ -94,7 +94,7 @@ TEST_F(WindowsTest, VersionWindowNamesTheProgram) {
   Start();
   bool closed = false;
   QTimer::singleShot(0, &windows->form2, [&] {
-    EXPECT_TRUE(windows->form2.isModal() || windows->form2.isVisible());
+    EXPECT_TRUE(windows->form2.isVisible());
     EXPECT_EQ(windows->form2.windowTitle(), QStringLiteral("Version"));
     EXPECT_EQ(Find<QLabel>(windows->form2, "Label1")->text(), QStringLiteral("Korvane"));
     EXPECT_EQ(Find<QLabel>(windows->form2, "Label2")->text(), QStringLiteral("Ver 1.0.1.0"));
