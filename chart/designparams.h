@@ -30,25 +30,25 @@ inline constexpr std::size_t kDesignInputCount = 14;
 
 struct DesignInputInfo {
   DesignInput input;
-  const char* field;        // objectName of the main window's edit field
+  const char* name;         // the input's name, as design files and the command line know it
   const char* defaultText;  // written with '.' as the decimal separator
 };
 
 inline constexpr std::array<DesignInputInfo, kDesignInputCount> kDesignInputs{{
-    {DesignInput::Pc25, "Edit3", "150"},
-    {DesignInput::RthJC, "Edit9", "1"},
-    {DesignInput::IcMax, "Edit5", "40"},
-    {DesignInput::Vceo, "Edit6", "100"},
-    {DesignInput::Vsat, "Edit15", "2"},
-    {DesignInput::RthCA, "Edit17", "0.3"},
-    {DesignInput::TempLimit, "Edit10", "90"},
-    {DesignInput::Rl1, "Edit4", "8"},
-    {DesignInput::Rl2, "Edit11", "6"},
-    {DesignInput::Rl3, "Edit12", "0"},
-    {DesignInput::Vcc, "Edit13", "30"},
-    {DesignInput::SupplyRo, "Edit14", "1"},
-    {DesignInput::VceFullScale, "Edit2", "50"},
-    {DesignInput::IcFullScale, "Edit1", "50"},
+    {DesignInput::Pc25, "Pc25", "150"},
+    {DesignInput::RthJC, "RthJC", "1"},
+    {DesignInput::IcMax, "IcMax", "40"},
+    {DesignInput::Vceo, "Vceo", "100"},
+    {DesignInput::Vsat, "Vsat", "2"},
+    {DesignInput::RthCA, "RthCA", "0.3"},
+    {DesignInput::TempLimit, "TempLimit", "90"},
+    {DesignInput::Rl1, "Rl1", "8"},
+    {DesignInput::Rl2, "Rl2", "6"},
+    {DesignInput::Rl3, "Rl3", "0"},
+    {DesignInput::Vcc, "Vcc", "30"},
+    {DesignInput::SupplyRo, "SupplyRo", "1"},
+    {DesignInput::VceFullScale, "VceFullScale", "50"},
+    {DesignInput::IcFullScale, "IcFullScale", "50"},
 }};
 
 constexpr const DesignInputInfo& InfoOf(DesignInput input) {
