@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <iterator>
 
 namespace korvane {
 
@@ -19,6 +20,14 @@ bool IsTypedText(const QString& text) {
          std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
+bool IsEditingShortcut(const QKeyEvent& key) {
+  constexpr QKeySequence::StandardKey kShortcuts[] = {QKeySequence::Paste, QKeySequence::Copy,
+                                                      QKeySequence::Cut,   QKeySequence::SelectAll,
+                                                      QKeySequence::Undo,  QKeySequence::Redo};
+  return std::any_of(std::begin(kShortcuts), std::end(kShortcuts),
+                     [&key](QKeySequence::StandardKey shortcut) { return key.matches(shortcut); });
+}
+
 class DigitsOnlyFilter final : public QObject {
  public:
   using QObject::QObject;
@@ -27,9 +36,12 @@ class DigitsOnlyFilter final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
-      // Shortcuts (paste among them) carry Ctrl or Alt; editing keys carry no printable text.
-      const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-      if (!shortcut && IsTypedText(key->text()) && !AllDigits(key->text())) return true;
+      // Editing keys carry no printable text; the editing shortcuts (paste among them) pass
+      // whatever text the platform attaches. Any other key that would insert a non-digit is
+      // refused, whatever modifiers are held.
+      if (IsTypedText(key->text()) && !AllDigits(key->text()) && !IsEditingShortcut(*key)) {
+        return true;
+      }
     } else if (event->type() == QEvent::InputMethod) {
       // Text composed with an input method is typed text too.
       const auto* input = static_cast<QInputMethodEvent*>(event);

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "widgettext.h"
+
 #include <iterator>
 
 namespace korvane {
@@ -45,9 +47,7 @@ QString FieldParams::DeratedPcText() const {
 }
 
 void FieldParams::SetDeratedPcText(const QString& text) {
-  // The label is narrow and cuts the figure; its tooltip shows all fifteen digits.
-  deratedPc_->setText(text);
-  deratedPc_->setToolTip(text);
+  WriteLabel(*deratedPc_, text);
 }
 
 }  // namespace korvane

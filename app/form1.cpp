@@ -12,6 +12,7 @@
 #include "numbertext.h"
 #include "real.h"
 #include "ui_form1.h"
+#include "widgettext.h"
 #include "windowplacement.h"
 
 namespace korvane {
@@ -48,9 +49,10 @@ TForm1::TForm1(QWidget* parent)
 
   // Defaults in the user's own number notation, so a comma locale starts without an error.
   for (const DesignInputInfo& info : kDesignInputs) {
-    params_.Field(info.input)->setText(LocalDefaultText(info.input));
+    WriteField(*params_.Field(info.input), LocalDefaultText(info.input));
   }
   for (DesignInput input : kDigitsOnly) MakeDigitsOnly(params_.Field(input));
+  FitLabels(*this);
 
   for (SpinButton* spin : {ui_->UpDown1, ui_->UpDown2}) {
     spin->SetRange(kSpinMinimum, kSpinMaximum);
@@ -95,12 +97,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::UpDown1Changing(int position) {
-  ui_->Edit1->setText(FormatInteger(position));
+  WriteField(*ui_->Edit1, FormatInteger(position));
   Redraw(false);
 }
 
 void TForm1::UpDown2Changing(int position) {
-  ui_->Edit2->setText(FormatInteger(position));
+  WriteField(*ui_->Edit2, FormatInteger(position));
   Redraw(false);
 }
 
@@ -124,12 +126,12 @@ void TForm1::ShowChart() {
 void TForm1::Image1MouseMove(QPoint pixel) {
   Guarded([this, pixel] {
     const ChartState& state = chart_.State();
-    ui_->Edit7->setText(FormatNumber(CursorVolts(state, pixel.x())));
-    ui_->Edit8->setText(FormatNumber(CursorAmperes(state, pixel.y())));
+    WriteField(*ui_->Edit7, FormatNumber(CursorVolts(state, pixel.x())));
+    WriteField(*ui_->Edit8, FormatNumber(CursorAmperes(state, pixel.y())));
     // The dissipation comes from the two texts as shown.
     const double volts = ParseNumber(ui_->Edit7->text());
     const double amperes = ParseNumber(ui_->Edit8->text());
-    ui_->Edit16->setText(FormatNumber((Real(volts) * amperes).ToDouble()));
+    WriteField(*ui_->Edit16, FormatNumber((Real(volts) * amperes).ToDouble()));
   });
 }
 

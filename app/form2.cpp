@@ -4,6 +4,7 @@
 
 #include "ui_form2.h"
 #include "uifont.h"
+#include "widgettext.h"
 
 namespace korvane {
 
@@ -19,6 +20,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui_(new Ui::Form2) {
   setFixedSize(size());
   ui_->Label1->setFont(UiFont(kNamePixels));
   ui_->Label2->setFont(UiFont(kVersionPixels));
+  FitLabels(*this);
   ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/korvane/icons/korvane-32.png")));
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::close);
 }

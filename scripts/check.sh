@@ -14,7 +14,7 @@ clang-format --dry-run --Werror "${sources[@]}"
 
 echo "clang-tidy: ${#units[@]} files"
 # The forms' generated headers must exist before their users are analysed.
-cmake --build build --target korvane_app_autogen korvane_info_autogen >/dev/null
+cmake --build build --target korvane_app_autogen >/dev/null
 printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null
 
 echo "cppcheck"

@@ -163,6 +163,36 @@ TEST_F(MainWindow, CursorReadOut) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Every box the program writes into shows the beginning of its text: a long read-out reads
+// from its first digit. Checked on what the box shows (where its first character is drawn), not
+// only on the text it holds.
+TEST_F(MainWindow, WrittenBoxesShowTheBeginningOfTheirText) {
+  Start();
+  MoveOverChart({100, 100});
+  StepSpinner("UpDown1", "up");
+  StepSpinner("UpDown2", "down");
+  const struct {
+    const char* name;
+    const char* text;
+  } boxes[] = {
+      // (100 - 15) * 50 / 290 and (265 - 100 - 15) * 50 / 250, and their product
+      {"Edit7", "14.6551724137931"},
+      {"Edit8", "30"},
+      {"Edit16", "439.655172413793"},
+      {"Edit1", "55"},
+      {"Edit2", "45"},
+      {"Edit17", "0.3"},  // a default
+  };
+  for (const auto& box : boxes) {
+    QLineEdit* field = Field(box.name);
+    EXPECT_EQ(field->text(), QString::fromUtf8(box.text)) << box.name;
+    EXPECT_EQ(field->cursorPosition(), 0) << box.name;
+    // The cursor before the first character sits at the box's left edge only when the text is
+    // scrolled to its start.
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6) << box.name;
+  }
+}
+
 TEST_F(MainWindow, FailedRedrawMixesTheScales) {
   Start();
   Type("Edit2", QStringLiteral("100"));
@@ -207,6 +237,34 @@ TEST_F(MainWindow, DigitsOnlyFieldsRefuseTypedNonDigitsButTakePaste) {
     Type(name, QStringLiteral("-7"));
     EXPECT_EQ(Text(name), QStringLiteral("7")) << name;
   }
+  // Whatever modifier is held, a key that would insert a non-digit is refused.
+  QLineEdit* pc = Field("Edit3");
+  pc->setFocus();
+  QTest::keyClick(pc, Qt::Key_End);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {Qt::Key_A, Qt::AltModifier},
+      {Qt::Key_Period, Qt::AltModifier},
+      {Qt::Key_Minus, Qt::AltModifier},
+      {Qt::Key_E, Qt::AltModifier},
+      {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier},  // AltGr on a Windows keyboard
+      {Qt::Key_Comma, Qt::ShiftModifier | Qt::AltModifier},
+  };
+  for (const auto& k : keys) QTest::keyClick(pc, k.key, k.modifiers);
+  EXPECT_EQ(pc->text(), QStringLiteral("15"));
+  QTest::keyClick(pc, Qt::Key_7, Qt::AltModifier);  // a digit is a digit
+  EXPECT_EQ(pc->text(), QStringLiteral("157"));
+  // The editing shortcuts still work: select all, copy, cut, undo.
+  QTest::keyClick(pc, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(pc, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("157"));
+  QTest::keyClick(pc, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(pc->text(), QString());
+  QTest::keyClick(pc, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(pc->text(), QStringLiteral("157"));
+
   QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
   QLineEdit* field = Field("Edit13");
   field->setFocus();

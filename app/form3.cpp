@@ -4,6 +4,7 @@
 
 #include "infofigures.h"
 #include "ui_form3.h"
+#include "widgettext.h"
 
 namespace korvane {
 
@@ -22,9 +23,7 @@ void TForm3::FormShow() {
   ComputeInfoFigures(params_, [this](const char* name, const QString& text) {
     QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
     Q_ASSERT(label);
-    label->setText(text);
-    // A fixed-size label cuts a long figure; its tooltip shows the whole of it.
-    if (label->minimumWidth() == label->maximumWidth()) label->setToolTip(text);
+    WriteLabel(*label, text);
   });
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace korvane {
+
+// Writes a program-made text into an edit box and shows its beginning, as a box that has not been
+// typed into does: a long figure then reads from its first digit, not its last.
+void WriteField(QLineEdit& field, const QString& text);
+
+// Writes a label's caption. A fixed-size label cuts a long text, so its tooltip carries the whole
+// of it; any other label grows to fit its text, never shrinking below its laid-out width.
+void WriteLabel(QLabel& label, const QString& text);
+
+// A label whose width the layout fixes (its minimum and maximum widths agree).
+bool IsFixedSize(const QLabel& label);
+
+// Grows every label of a window that is not fixed-size to fit its text, for captions whose width
+// in the user's font differs from the one the layout was drawn for.
+void FitLabels(QWidget& window);
+
+}  // namespace korvane
