@@ -59,7 +59,61 @@ TEST_F(InformationWindow, CutFiguresShowInFullAsTooltips) {
     QLabel* figure = Find<QLabel>(windows->form3, "Label28");
     EXPECT_EQ(figure->width(), 26);  // the label keeps its size and cuts the text
     EXPECT_EQ(figure->toolTip(), QStringLiteral("32.1428571428571"));
-    EXPECT_EQ(figure->accessibleName(), QStringLiteral("１．最大瞬時損失 Rl-2 (W)"));
+  });
+}
+
+// A screen reader reads a label's name: for a figure that is the figure itself, and what it is a
+// figure of comes as the description. Defaults: Vcc 30 V, Vsat 2 V, supply 1 Ω, loads 8, 6, 0 Ω.
+TEST_F(InformationWindow, ScreenReadersHearEachFigureWithWhatItIs) {
+  Start();
+  const struct {
+    const char* label;
+    const char* name;
+    const char* description;
+  } heard[] = {
+      {"Label21", "8", "Rl-1 (Ω)"},
+      {"Label22", "6", "Rl-2 (Ω)"},
+      {"Label23", "0", "Rl-3 (Ω)"},
+      {"Label27", "25", "１．最大瞬時損失 Rl-1 (W)"},
+      {"Label28", "32.1428571428571", "１．最大瞬時損失 Rl-2 (W)"},
+      {"Label29", "--", "１．最大瞬時損失 Rl-3 (W)"},
+      {"Label14", "13.5047447423987", "２．出力電圧 (Vrms)"},
+      {"Label2", "8", "Rl-1 (Ω)"},
+      {"Label3", "6", "Rl-2 (Ω)"},
+      {"Label4", "0", "Rl-3 (Ω)"},
+      {"Label8", "11.3986331598341", "２．平均損失の最大 Rl-1 (W)"},
+      {"Label9", "15.1981775464454", "２．平均損失の最大 Rl-2 (W)"},
+      {"Label10", "--", "２．平均損失の最大 Rl-3 (W)"},
+      {"Label34", "8", "Rl-1 (Ω)"},
+      {"Label35", "6", "Rl-2 (Ω)"},
+      {"Label36", "0", "Rl-3 (Ω)"},
+      {"Label40", "38.7277451617549", "３．Non-Clip最大出力 Rl-1 (W)"},
+      {"Label41", "48.0145003791145", "３．Non-Clip最大出力 Rl-2 (W)"},
+      {"Label42", "--", "３．Non-Clip最大出力 Rl-3 (W)"},
+      {"Label16", "17.5991021095318", "３．Non-Clip最大出力電圧 Rl-1 (Vrms)"},
+      {"Label18", "16.9705627484771", "３．Non-Clip最大出力電圧 Rl-2 (Vrms)"},
+      {"Label19", "--", "３．Non-Clip最大出力電圧 Rl-3 (Vrms)"},
+      // Captions are their own names and need no description.
+      {"Label20", "１．コレクタ損失の最大瞬時値。", ""},
+      {"Label24", "Ω時 ->", ""},
+      {"Label46", "Vrms)", ""},
+  };
+  Open([&] {
+    for (const auto& h : heard) {
+      QLabel* label = Find<QLabel>(windows->form3, h.label);
+      EXPECT_EQ(Heard(label, QAccessible::Name), QString::fromUtf8(h.name)) << h.label;
+      EXPECT_EQ(Heard(label, QAccessible::Description), QString::fromUtf8(h.description))
+          << h.label;
+    }
+  });
+
+  // Another showing is heard with its own figures.
+  Type("Edit4", QStringLiteral("4"));
+  Open([this] {
+    EXPECT_EQ(Heard(Find<QLabel>(windows->form3, "Label21"), QAccessible::Name),
+              QStringLiteral("4"));
+    EXPECT_EQ(Heard(Find<QLabel>(windows->form3, "Label27"), QAccessible::Name),
+              QStringLiteral("45"));
   });
 }
 

@@ -340,12 +340,15 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReaders) {
       {"Edit14", "Supply-Ro(Ω)"},  {"Edit7", "Vce (V)"},        {"Edit16", "Pc (W)"},
   };
   for (const auto& f : fields) {
-    EXPECT_EQ(Field(f.name)->accessibleName(), QString::fromUtf8(f.accessible)) << f.name;
+    EXPECT_EQ(Heard(Field(f.name), QAccessible::Name), QString::fromUtf8(f.accessible)) << f.name;
   }
-  // The derated figure is cut by its label; the tooltip holds all of it.
+  // The derated figure is cut by its label; the tooltip holds all of it. A screen reader hears
+  // the whole figure as the name, and what it is as the description.
   QLabel* derated = Find<QLabel>(main(), "Label13");
   EXPECT_EQ(derated->width(), 19);
   EXPECT_EQ(derated->toolTip(), QStringLiteral("65.3846153846154"));
+  EXPECT_EQ(Heard(derated, QAccessible::Name), QStringLiteral("65.3846153846154"));
+  EXPECT_EQ(Heard(derated, QAccessible::Description), QStringLiteral("Pc_Line2 (W)"));
 }
 
 TEST_F(MainWindow, ExitClosesTheWindow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,13 @@ class WindowsTest : public ::testing::Test {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+  }
+
+  // What a screen reader is given for the widget: its accessible name or description.
+  static QString Heard(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(accessible, nullptr);
+    return accessible ? accessible->text(what) : QString();
   }
 
   void Click(const char* name) { QTest::mouseClick(Find(main(), name), Qt::LeftButton); }
