@@ -27,6 +27,13 @@ void SpinButton::SetRange(int minimum, int maximum) {
   position_ = std::clamp(position_, minimum_, maximum_);
 }
 
+void SpinButton::SetIncrement(int increment) {
+  increment_ = increment;
+  // A screen reader names each arrow by the step it makes.
+  up_->setAccessibleName(QStringLiteral("+%1").arg(increment));
+  down_->setAccessibleName(QStringLiteral("-%1").arg(increment));
+}
+
 void SpinButton::SetPosition(int position) {
   position_ = std::clamp(position, minimum_, maximum_);
 }

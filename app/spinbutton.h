@@ -15,7 +15,7 @@ class SpinButton final : public QWidget {
   explicit SpinButton(QWidget* parent = nullptr);
 
   void SetRange(int minimum, int maximum);
-  void SetIncrement(int increment) { increment_ = increment; }
+  void SetIncrement(int increment);
   void SetPosition(int position);
   int Position() const { return position_; }
 

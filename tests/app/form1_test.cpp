@@ -349,6 +349,13 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReaders) {
   EXPECT_EQ(derated->toolTip(), QStringLiteral("65.3846153846154"));
   EXPECT_EQ(Heard(derated, QAccessible::Name), QStringLiteral("65.3846153846154"));
   EXPECT_EQ(Heard(derated, QAccessible::Description), QStringLiteral("Pc_Line2 (W)"));
+  // The spinners' arrows are named by the step they make.
+  for (const char* spinner : {"UpDown1", "UpDown2"}) {
+    auto* spin = Find<SpinButton>(main(), spinner);
+    EXPECT_EQ(Heard(spin->findChild<QToolButton*>("up"), QAccessible::Name), QStringLiteral("+5"));
+    EXPECT_EQ(Heard(spin->findChild<QToolButton*>("down"), QAccessible::Name),
+              QStringLiteral("-5"));
+  }
 }
 
 TEST_F(MainWindow, ExitClosesTheWindow) {
