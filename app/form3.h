@@ -2,15 +2,18 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
+
+#include "info/infofigures.h"
+
+class QLabel;
 
 namespace Ui {
 class Form3;
 }
 
 namespace korvane {
-
-class TDesignParams;
 
 // The information window: figures for each load, recomputed from the main window's fields each
 // time it is shown.
@@ -29,6 +32,8 @@ class TForm3 final : public QDialog {
  private:
   std::unique_ptr<Ui::Form3> ui_;
   const TDesignParams& params_;
+  // The label of each figure and load, found once by name.
+  std::array<std::array<QLabel*, kLoadCount>, std::size_t(InfoFigure::NonClipVrms) + 1> labels_{};
 };
 
 }  // namespace korvane

@@ -10,20 +10,11 @@
 
 #include <memory>
 
+#include "chart/colors.h"
+
 class QPainter;
 
 namespace korvane {
-
-namespace colors {
-inline const QColor kWhite{255, 255, 255};
-inline const QColor kBlack{0, 0, 0};
-inline const QColor kGray{128, 128, 128};
-inline const QColor kBlue{0, 0, 255};
-inline const QColor kRed{255, 0, 0};
-inline const QColor kGreen{0, 128, 0};
-inline const QColor kFuchsia{255, 0, 255};
-inline const QColor kMaroon{128, 0, 0};
-}  // namespace colors
 
 // The chart's bitmap and the few drawing operations the chart uses. The pen position, colours and
 // font are the canvas's own state and survive from one redraw to the next.

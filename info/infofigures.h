@@ -2,19 +2,45 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <functional>
+
+#include "chart/loads.h"
 
 namespace korvane {
 
-class TDesignParams;
+// The information figures, by meaning. Each section heads its rows with the loads themselves.
+enum class InfoFigure {
+  PeakLoad,      // section 1: the load, Ω
+  Peak,          // the peak instantaneous collector dissipation, W
+  MeanLoad,      // section 2: the load, Ω
+  MeanMax,       // the largest mean dissipation with a sine wave, W
+  MeanMaxVrms,   // the output voltage where the mean dissipation of load 1 peaks, V rms
+  NonClipLoad,   // section 3: the load, Ω
+  NonClipPower,  // the largest unclipped sine output, W
+  NonClipVrms,   // ... and its voltage, V rms
+};
 
-// Writes one figure label of the information window: its object name and its new text.
-using LabelWriter = std::function<void(const char* label, const QString& text)>;
+// Receives one figure as it is worked out: which figure, for which load (0, 1, 2; always 0 for
+// MeanMaxVrms), and its text: a number as the program writes it, or "--" for none.
+using InfoFigureSink =
+    std::function<void(InfoFigure figure, std::size_t load, const QString& text)>;
 
-// The information window's figures for the three loads, from the supply and the loads: the peak
-// instantaneous dissipation, the largest mean dissipation with a sine wave and the output voltage
-// where it occurs, and the largest unclipped sine output. Reads every input first, then writes
-// the labels in order; an error stops it there, with the labels written so far left as they are.
-void ComputeInfoFigures(const TDesignParams& params, const LabelWriter& write);
+// Works out every information figure from the supply and the loads. Reads every input first, then
+// hands the figures over section by section in a fixed order; an error stops it there, with the
+// figures handed over so far kept by the receiver as they are. Raises CalcError.
+void ComputeInfoFigures(const TDesignParams& params, const InfoFigureSink& sink);
+
+// Every figure's text, for readers that want them all at once (a report, a script). Raises
+// CalcError at the first failure, like the window.
+struct InfoFigureTexts {
+  struct Row {
+    QString load, peak, meanMax, nonClipPower, nonClipVrms;
+  };
+  std::array<Row, kLoadCount> loads;
+  QString meanMaxVrms;
+};
+InfoFigureTexts ComputeInfoFigureTexts(const TDesignParams& params);
 
 }  // namespace korvane

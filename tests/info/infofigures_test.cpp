@@ -1,73 +1,97 @@
-#include "infofigures.h"
+#include "info/infofigures.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
+#include <utility>
+#include <vector>
 
-#include "calcerror.h"
-#include "designparams.h"
+#include "chart/calcerror.h"
+#include "chart/designparams.h"
 
 namespace korvane {
 namespace {
+
+using F = InfoFigure;
 
 class InfoFigures : public ::testing::Test {
  protected:
   void Set(DesignInput input, const char* text) { params.Set(input, QString::fromLatin1(text)); }
 
-  // Runs the figures over labels that start with the given text; returns the error, if any.
+  // Hands the figures to a receiver whose every figure starts with the given text, as the window's
+  // labels do; returns the error, if any.
   QString Compute(const QString& start = QStringLiteral("xx")) {
-    labels.clear();
-    for (int n = 1; n <= 51; ++n) labels["Label" + std::to_string(n)] = start;
+    figures.clear();
+    order.clear();
+    this->start = start;
     try {
-      ComputeInfoFigures(params,
-                         [this](const char* label, const QString& text) { labels[label] = text; });
+      ComputeInfoFigures(params, [this](InfoFigure figure, std::size_t load, const QString& text) {
+        figures[{figure, load}] = text;
+        order.emplace_back(figure, load);
+      });
     } catch (const CalcError& error) {
       return error.Message();
     }
     return QString();
   }
-  QString Label(int n) { return labels["Label" + std::to_string(n)]; }
+  QString Figure(InfoFigure figure, std::size_t load = 0) {
+    const auto found = figures.find({figure, load});
+    return found == figures.end() ? start : found->second;
+  }
 
   TextDesignParams params;
-  std::map<std::string, QString> labels;
+  QString start;
+  std::map<std::pair<InfoFigure, std::size_t>, QString> figures;
+  std::vector<std::pair<InfoFigure, std::size_t>> order;
 };
 
 TEST_F(InfoFigures, DefaultInputs) {
   ASSERT_EQ(Compute(), QString());
   const struct {
-    int label;
+    InfoFigure figure;
+    std::size_t load;
     const char* text;
   } expected[] = {
       // The loads, in each section.
-      {21, "8"},
-      {22, "6"},
-      {23, "0"},
-      {2, "8"},
-      {3, "6"},
-      {4, "0"},
-      {34, "8"},
-      {35, "6"},
-      {36, "0"},
+      {F::PeakLoad, 0, "8"},
+      {F::PeakLoad, 1, "6"},
+      {F::PeakLoad, 2, "0"},
+      {F::MeanLoad, 0, "8"},
+      {F::MeanLoad, 1, "6"},
+      {F::MeanLoad, 2, "0"},
+      {F::NonClipLoad, 0, "8"},
+      {F::NonClipLoad, 1, "6"},
+      {F::NonClipLoad, 2, "0"},
       // 1. Vcc² / (4 (R + Ro)): 900 / 36 and 900 / 28.
-      {27, "25"},
-      {28, "32.1428571428571"},
-      {29, "--"},
+      {F::Peak, 0, "25"},
+      {F::Peak, 1, "32.1428571428571"},
+      {F::Peak, 2, "--"},
       // 2. Vcc² / (π² R) with π = 3.14159265358: 900 / (8 π²) and 900 / (6 π²).
-      {8, "11.3986331598341"},
-      {9, "15.1981775464454"},
-      {10, "--"},
+      {F::MeanMax, 0, "11.3986331598341"},
+      {F::MeanMax, 1, "15.1981775464454"},
+      {F::MeanMax, 2, "--"},
       // ... at (2 / π) Vcc / √2 = 60 / (π √2) volts rms.
-      {14, "13.5047447423987"},
+      {F::MeanMaxVrms, 0, "13.5047447423987"},
       // 3. Ipk = 28 / 9: (Ipk / 1.414)² 8 and 8 Ipk / √2; Ipk = 4: (4 / 1.414)² 6 and 24 / √2.
-      {40, "38.7277451617549"},
-      {16, "17.5991021095318"},
-      {41, "48.0145003791145"},
-      {18, "16.9705627484771"},
-      {42, "--"},
-      {19, "--"},
+      {F::NonClipPower, 0, "38.7277451617549"},
+      {F::NonClipVrms, 0, "17.5991021095318"},
+      {F::NonClipPower, 1, "48.0145003791145"},
+      {F::NonClipVrms, 1, "16.9705627484771"},
+      {F::NonClipPower, 2, "--"},
+      {F::NonClipVrms, 2, "--"},
   };
-  for (const auto& e : expected) EXPECT_EQ(Label(e.label), QString::fromUtf8(e.text)) << e.label;
+  for (const auto& e : expected) {
+    EXPECT_EQ(Figure(e.figure, e.load), QString::fromUtf8(e.text))
+        << int(e.figure) << " load " << e.load;
+  }
+  // The texts all at once agree with the figures handed over one by one.
+  const InfoFigureTexts texts = ComputeInfoFigureTexts(params);
+  EXPECT_EQ(texts.loads[1].load, QStringLiteral("6"));
+  EXPECT_EQ(texts.loads[1].peak, QStringLiteral("32.1428571428571"));
+  EXPECT_EQ(texts.loads[0].meanMax, QStringLiteral("11.3986331598341"));
+  EXPECT_EQ(texts.loads[0].nonClipPower, QStringLiteral("38.7277451617549"));
+  EXPECT_EQ(texts.loads[2].nonClipVrms, QStringLiteral("--"));
+  EXPECT_EQ(texts.meanMaxVrms, QStringLiteral("13.5047447423987"));
 }
 
 TEST_F(InfoFigures, UnusualButValidInputs) {
@@ -76,47 +100,87 @@ TEST_F(InfoFigures, UnusualButValidInputs) {
   // Vcc < Vsat: Ipk = (1 - 2) / 9 is negative, the power positive, the voltage negative.
   Set(DesignInput::Vcc, "1");
   ASSERT_EQ(Compute(), QString());
-  EXPECT_EQ(Label(28), QStringLiteral("-0.0833333333333333"));  // 1 / (4 * -3)
-  EXPECT_TRUE(Label(40).front().isDigit());
-  EXPECT_TRUE(Label(16).startsWith(u'-'));
+  EXPECT_EQ(Figure(F::Peak, 1), QStringLiteral("-0.0833333333333333"));  // 1 / (4 * -3)
+  EXPECT_TRUE(Figure(F::NonClipPower, 0).front().isDigit());
+  EXPECT_TRUE(Figure(F::NonClipVrms, 0).startsWith(u'-'));
 }
 
 TEST_F(InfoFigures, NoLoadOneMeansNoOutputVoltage) {
   Set(DesignInput::Rl1, "0");
   ASSERT_EQ(Compute(QStringLiteral("13.5")), QString());  // a figure from an earlier showing
-  EXPECT_EQ(Label(14), QStringLiteral("--"));
-  EXPECT_EQ(Label(27), QStringLiteral("--"));
-  EXPECT_EQ(Label(28), QStringLiteral("32.1428571428571"));
+  EXPECT_EQ(Figure(F::MeanMaxVrms), QStringLiteral("--"));
+  EXPECT_EQ(Figure(F::Peak, 0), QStringLiteral("--"));
+  EXPECT_EQ(Figure(F::Peak, 1), QStringLiteral("32.1428571428571"));
 }
 
 TEST_F(InfoFigures, ALoadOfZeroIsNeverDividedBy) {
   // With no supply impedance, load 3 (0) would make Ipk a division by zero.
   Set(DesignInput::SupplyRo, "0");
   ASSERT_EQ(Compute(), QString());
-  EXPECT_EQ(Label(42), QStringLiteral("--"));
-  EXPECT_EQ(Label(19), QStringLiteral("--"));
-  EXPECT_EQ(Label(27), QStringLiteral("28.125"));            // 900 / 32
-  EXPECT_EQ(Label(41), QStringLiteral("65.3530699604614"));  // Ipk = 28 / 6
+  EXPECT_EQ(Figure(F::NonClipPower, 2), QStringLiteral("--"));
+  EXPECT_EQ(Figure(F::NonClipVrms, 2), QStringLiteral("--"));
+  EXPECT_EQ(Figure(F::Peak, 0), QStringLiteral("28.125"));                    // 900 / 32
+  EXPECT_EQ(Figure(F::NonClipPower, 1), QStringLiteral("65.3530699604614"));  // Ipk = 28 / 6
 }
 
+// Each bad input stops the figures at the step that fails: the error it raises, and exactly
+// which figures were handed over before it (in order), the rest keeping what they showed.
 TEST_F(InfoFigures, ErrorsStopAtTheFailingStep) {
-  // A field that does not parse stops before any label is written.
-  Set(DesignInput::Rl3, "O");
-  EXPECT_EQ(Compute(), QStringLiteral("'O' は浮動小数点数ではありません"));
-  EXPECT_EQ(Label(2), QStringLiteral("xx"));
-
-  // R + Ro = 0 for load 2: section 1 divides by zero after writing load 1's peak.
-  Set(DesignInput::Rl3, "0");
-  Set(DesignInput::Rl2, "-1");
-  EXPECT_EQ(Compute(), QStringLiteral("0 による浮動小数点数除算"));
-  EXPECT_EQ(Label(27), QStringLiteral("25"));
-  EXPECT_EQ(Label(28), QStringLiteral("--"));
-  EXPECT_EQ(Label(8), QStringLiteral("xx"));
-
-  // Absurd supplies overflow where a figure is stored.
-  Set(DesignInput::Rl2, "6");
-  Set(DesignInput::Vcc, "1E160");
-  EXPECT_EQ(Compute(), QStringLiteral("浮動小数点数のオーバーフロー"));
+  using Written = std::vector<std::pair<InfoFigure, std::size_t>>;
+  const Written loads = {{F::MeanLoad, 0}, {F::MeanLoad, 1}, {F::MeanLoad, 2},
+                         {F::PeakLoad, 0}, {F::PeakLoad, 1}, {F::PeakLoad, 2}};
+  Written peaksThenLoadOne = loads;
+  for (std::size_t k = 0; k < 3; ++k) peaksThenLoadOne.emplace_back(F::Peak, k);
+  peaksThenLoadOne.emplace_back(F::Peak, 0);
+  const struct {
+    const char* what;
+    std::vector<std::pair<DesignInput, const char*>> inputs;
+    const char* error;
+    Written written;
+  } cases[] = {
+      // A field that does not parse stops before any figure is handed over; so does the last
+      // one read.
+      {"bad load 3", {{DesignInput::Rl3, "O"}}, "'O' は浮動小数点数ではありません", {}},
+      {"bad supply impedance",
+       {{DesignInput::SupplyRo, ""}},
+       "'' は浮動小数点数ではありません",
+       {}},
+      // R + Ro = 0 for load 2: section 1 divides by zero after load 1's peak.
+      {"load 2 cancels the impedance",
+       {{DesignInput::Rl2, "-1"}},
+       "0 による浮動小数点数除算",
+       peaksThenLoadOne},
+      // Absurd supplies overflow where the first figure is stored.
+      {"Vcc of 1E160",
+       {{DesignInput::Vcc, "1E160"}},
+       "浮動小数点数のオーバーフロー",
+       [&] {
+         Written w = loads;
+         for (std::size_t k = 0; k < 3; ++k) w.emplace_back(F::Peak, k);
+         return w;
+       }()},
+      // Load 3 of 1E-320 and no impedance: its peak 900 / (4 1E-320) overflows, after the
+      // peaks of loads 1 and 2.
+      {"tiny load 3",
+       {{DesignInput::Rl3, "1E-320"}, {DesignInput::SupplyRo, "0"}},
+       "浮動小数点数のオーバーフロー",
+       [&] {
+         Written w = peaksThenLoadOne;
+         w.emplace_back(F::Peak, 1);
+         return w;
+       }()},
+  };
+  for (const auto& c : cases) {
+    params = TextDesignParams();
+    for (const auto& [input, text] : c.inputs) Set(input, text);
+    EXPECT_EQ(Compute(), QString::fromUtf8(c.error)) << c.what;
+    if (c.written.empty() && QString::fromUtf8(c.error).contains(u'\'')) {
+      EXPECT_TRUE(order.empty()) << c.what;
+      EXPECT_EQ(Figure(F::MeanLoad, 0), QStringLiteral("xx")) << c.what;
+    } else if (!c.written.empty()) {
+      EXPECT_EQ(order, c.written) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "calcerror.h"
 #include "chart.h"
 #include "designparams.h"
-#include "infofigures.h"
+#include "info/infofigures.h"
 
 namespace korvane {
 namespace {
@@ -33,7 +33,8 @@ Outcome PressAndShow(std::initializer_list<std::pair<DesignInput, const char*>> 
   };
   attempt(outcome.derating, [&] { chart.UpdateDeratedPc(); });
   attempt(outcome.redraw, [&] { chart.DrawChart(); });
-  attempt(outcome.figures, [&] { ComputeInfoFigures(params, [](const char*, const QString&) {}); });
+  attempt(outcome.figures,
+          [&] { ComputeInfoFigures(params, [](InfoFigure, std::size_t, const QString&) {}); });
   return outcome;
 }
 
