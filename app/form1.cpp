@@ -9,6 +9,7 @@
 #include "digitsonly.h"
 #include "errorbox.h"
 #include "form3.h"
+#include "helpdocument.h"
 #include "numbertext.h"
 #include "real.h"
 #include "ui_form1.h"
@@ -142,7 +143,7 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Tutorial1Click() {
-  Guarded([] { Desktop::Instance().openDocument(QString::fromLatin1(kHelpDocument)); });
+  Guarded([] { OpenHelp(QString::fromLatin1(kHelpDocument)); });
 }
 
 void TForm1::N1Click() {

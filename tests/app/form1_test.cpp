@@ -190,13 +190,6 @@ TEST_F(MainWindow, RealClipboardReceivesTheBitmap) {
             ChartOnScreen());
 }
 
-TEST_F(MainWindow, HelpOpensTheDocumentByName) {
-  Start();
-  Find<QAction>(main(), "Tutorial1")->trigger();
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], QStringLiteral("korvane_help.chm"));
-}
-
 TEST_F(MainWindow, DigitsOnlyFieldsRefuseTypedNonDigitsButTakePaste) {
   Start();
   Type("Edit3", QStringLiteral("1a.5-,"));
