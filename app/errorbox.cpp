@@ -31,6 +31,8 @@ void ShowErrorBox(const QString& message) {
   }
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Korvane"), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  // The message quotes what the user typed, which may look like markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
