@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "errorbox.h"
 
 #include <QApplication>
@@ -31,6 +34,8 @@ void ShowErrorBox(const QString& message) {
   }
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Korvane"), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  // The message quotes what the user typed, which may look like markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form1.h"
 
 #include <QLayout>
@@ -9,6 +12,7 @@
 #include "digitsonly.h"
 #include "errorbox.h"
 #include "form3.h"
+#include "helpdocument.h"
 #include "numbertext.h"
 #include "real.h"
 #include "ui_form1.h"
@@ -144,7 +148,7 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Tutorial1Click() {
-  Guarded([] { Desktop::Instance().openDocument(QString::fromLatin1(kHelpDocument)); });
+  Guarded([] { OpenHelp(QString::fromLatin1(kHelpDocument)); });
 }
 
 void TForm1::N1Click() {

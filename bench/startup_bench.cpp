@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first painted main window, and the peak memory by then, against a plain Qt
 // window of the same size. Each start runs in a fresh process, this same executable started
 // again with "--child", so that no start finds anything the previous one set up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "chartstate.h"
 
 #include "real.h"

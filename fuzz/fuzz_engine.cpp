@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fourteen design inputs as arbitrary texts through the derating, the redraw, the
 // information figures and the cursor read-out, each run as its own event would be: nothing
 // crashes or hangs, and every failure is one of the four the user may see.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any double through FormatNumber, in the point and the comma number format: the text is the one
 // the rules give for the value rounded half up to 15 significant digits of its exact expansion,
 // and reading it back gives that rounded value.

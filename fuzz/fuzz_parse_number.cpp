@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary text through ParseNumber, in the point and the comma number format: it accepts
 // exactly the grammar, gives the correctly rounded value, fails only with the conversion error or,
 // for a value beyond the double range, the overflow, and survives the trip through FormatNumber.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets (clang, libFuzzer, ASan and UBSan) in build-fuzz/ and runs one of them.
 #
 #   fuzz/run.sh TARGET SECONDS [libFuzzer options...]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the help sources for what the CHM compiler does not: every file the project lists
 # exists, every page in the folder is listed (an unlisted page is left out of the document), and
 # every link, picture, contents entry and index entry points to a listed file and, after a "#",

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds Korvane in build/ (targets given as arguments, all by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."

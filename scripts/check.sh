@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Static checks of Korvane's own code: format, clang-tidy, cppcheck. Needs a configured build/
 # (scripts/build.sh) for the compile commands; fails on the first kind of finding.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what Korvane needs to build, run and test, from Debian's packages. Quick when
 # everything is already there: it asks apt only for what is missing.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Korvane with its tests and benchmarks, and runs every test (no display needed). Then
 # builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
 # runs them there, leak checks included.

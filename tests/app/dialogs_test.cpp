@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "errorbox.h"
@@ -21,6 +26,25 @@ TEST(ErrorBox, AddsAFullStopUnlessTheMessageEndsAtOrBelowIt) {
   for (const auto& c : cases) {
     EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.text)) << c.message;
   }
+}
+
+TEST_F(WindowsTest, RealErrorBoxShowsTheTypedTextAsTyped) {
+  Start();
+  SetErrorBoxHandler({});
+  Type("Edit9", QStringLiteral("<b>1</b>"));  // read as markup, it would show a bold 1
+  bool shown = false;
+  QTimer::singleShot(0, &main(), [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvane"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->text(), QStringLiteral("'<b>1</b>' は浮動小数点数ではありません."));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  Click("Button1");
+  EXPECT_TRUE(shown);
 }
 
 class InformationWindow : public WindowsTest {

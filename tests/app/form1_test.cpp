@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QAction>
 #include <QClipboard>
 #include <QPushButton>
@@ -218,13 +221,6 @@ TEST_F(MainWindow, RealClipboardReceivesTheBitmap) {
   Click("Button2");
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
             ChartOnScreen());
-}
-
-TEST_F(MainWindow, HelpOpensTheDocumentByName) {
-  Start();
-  Find<QAction>(main(), "Tutorial1")->trigger();
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], QStringLiteral("korvane_help.chm"));
 }
 
 TEST_F(MainWindow, DigitsOnlyFieldsRefuseTypedNonDigitsButTakePaste) {

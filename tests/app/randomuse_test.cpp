@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QAction>
 #include <QDialog>
 #include <QLocale>
@@ -475,6 +478,7 @@ class RandomUse : public WindowsTest {
     const std::size_t errorsBefore = errors.size();
     const std::size_t copiesBefore = copies.size();
     const std::size_t openedBefore = opened.size();
+    const std::size_t messagesBefore = messages.size();
     bool fullRedraw = false;  // every design input is read, unless an earlier one failed
     bool overChart = false;   // the read-out may have been rewritten
     bool onlyMoved = false;   // nothing but the read-out ran
@@ -567,7 +571,10 @@ class RandomUse : public WindowsTest {
     if (copied && copies.size() == copiesBefore + 1) {
       EXPECT_TRUE(copies.back() == ChartOnScreen()) << where << ": the copy differs from the chart";
     }
-    EXPECT_EQ(opened.size(), openedBefore + (helped ? 1 : 0)) << where;
+    // The recorded desktop opens everything, so help either opens the document or says it found
+    // none: one of the two, every time.
+    EXPECT_EQ(opened.size() - openedBefore + messages.size() - messagesBefore, helped ? 1u : 0u)
+        << where;
     EXPECT_TRUE(main().isVisible()) << where;
     EXPECT_FALSE(windows->form2.isVisible()) << where;
     EXPECT_FALSE(windows->form3.isVisible()) << where;
@@ -585,6 +592,7 @@ class RandomUse : public WindowsTest {
     errors.clear();
     copies.clear();
     opened.clear();
+    messages.clear();
     Run run(seed);
     SetErrorBoxHandler([this, &run](const QString& text) {
       errors.push_back(text);

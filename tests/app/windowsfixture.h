@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QAccessible>
@@ -20,14 +23,18 @@
 
 namespace korvane {
 
-// The program's windows with the modal services replaced: error boxes, clipboard copies and
-// opened documents are recorded instead of shown.
+// The program's windows with the modal services replaced: error boxes, messages, clipboard copies
+// and opened documents are recorded instead of shown.
 class WindowsTest : public ::testing::Test {
  protected:
   WindowsTest() {
     SetErrorBoxHandler([this](const QString& text) { errors.push_back(text); });
     Desktop::Instance().copyImage = [this](const QImage& image) { copies.push_back(image); };
-    Desktop::Instance().openDocument = [this](const QString& name) { opened.push_back(name); };
+    Desktop::Instance().openDocument = [this](const QString& path) {
+      opened.push_back(path);
+      return desktopOpens;
+    };
+    Desktop::Instance().showMessage = [this](const QString& text) { messages.push_back(text); };
   }
   ~WindowsTest() override {
     SetErrorBoxHandler({});
@@ -90,6 +97,8 @@ class WindowsTest : public ::testing::Test {
   std::vector<QString> errors;
   std::vector<QImage> copies;
   std::vector<QString> opened;
+  bool desktopOpens = true;  // what the recorded document opening answers
+  std::vector<QString> messages;
 };
 
 }  // namespace korvane
