@@ -23,12 +23,21 @@ bool OpenDocument(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvane"), text, QMessageBox::Ok,
+// A modal box over the active window; the text is shown as it is, never read as markup (it may
+// quote what the user typed, or file names holding "<").
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QStringLiteral("Korvane"), text, QMessageBox::Ok,
                   QApplication::activeWindow());
-  // File and folder names may hold anything, "<" included.
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+void ShowError(const QString& text) {
+  ShowBox(QMessageBox::Critical, text);
+}
+
+void ShowMessage(const QString& text) {
+  ShowBox(QMessageBox::Warning, text);
 }
 
 QString ProgramFolder() {
@@ -36,7 +45,7 @@ QString ProgramFolder() {
 }
 
 Desktop RealDesktop() {
-  return Desktop{CopyToClipboard, OpenDocument, ShowMessage, ProgramFolder};
+  return Desktop{CopyToClipboard, OpenDocument, ShowError, ShowMessage, ProgramFolder};
 }
 
 }  // namespace

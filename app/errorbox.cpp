@@ -3,23 +3,12 @@
 
 #include "errorbox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 #include <exception>
 
-#include "calcerror.h"
+#include "app/desktop.h"
+#include "chart/calcerror.h"
 
 namespace korvane {
-
-namespace {
-
-std::function<void(const QString&)>& Handler() {
-  static std::function<void(const QString&)> handler;
-  return handler;
-}
-
-}  // namespace
 
 QString ErrorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back() <= QChar(u'.')) return message;
@@ -27,20 +16,7 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(const QString& message) {
-  const QString text = ErrorBoxText(message);
-  if (Handler()) {
-    Handler()(text);
-    return;
-  }
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Korvane"), text, QMessageBox::Ok,
-                  QApplication::activeWindow());
-  // The message quotes what the user typed, which may look like markup.
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-void SetErrorBoxHandler(std::function<void(const QString&)> handler) {
-  Handler() = std::move(handler);
+  Desktop::Instance().showError(ErrorBoxText(message));
 }
 
 void Guarded(const std::function<void()>& handler) {

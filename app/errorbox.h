@@ -13,11 +13,9 @@ namespace korvane {
 // character at or below the full stop in code order.
 QString ErrorBoxText(const QString& message);
 
-// Shows the error box: caption "Korvane", the error icon, OK. Modal; returns when dismissed.
+// Shows the error box with the message's text (through the desktop's services). Modal; returns
+// when dismissed.
 void ShowErrorBox(const QString& message);
-
-// Replaces the box, for tests; an empty function restores the real one. Receives the box's text.
-void SetErrorBoxHandler(std::function<void(const QString& text)> handler);
 
 // Runs one event handler. An error ends it where it is raised and goes to the error box, so no
 // exception ever crosses into Qt's event loop.

@@ -17,6 +17,7 @@
 #include <cstddef>
 
 #include "benchsupport.h"
+#include "desktop.h"
 #include "errorbox.h"
 #include "windows.h"
 
@@ -41,9 +42,9 @@ bool ShowAndSettle(QWidget& window) {
 class CountedErrors final {
  public:
   CountedErrors() {
-    SetErrorBoxHandler([this](const QString&) { ++count_; });
+    Desktop::Instance().showError = [this](const QString&) { ++count_; };
   }
-  ~CountedErrors() { SetErrorBoxHandler({}); }
+  ~CountedErrors() { Desktop::Restore(); }
   CountedErrors(const CountedErrors&) = delete;
   CountedErrors& operator=(const CountedErrors&) = delete;
 

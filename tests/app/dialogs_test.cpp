@@ -30,7 +30,7 @@ TEST(ErrorBox, AddsAFullStopUnlessTheMessageEndsAtOrBelowIt) {
 
 TEST_F(WindowsTest, RealErrorBoxShowsTheTypedTextAsTyped) {
   Start();
-  SetErrorBoxHandler({});
+  Desktop::Restore();
   Type("Edit9", QStringLiteral("<b>1</b>"));  // read as markup, it would show a bold 1
   bool shown = false;
   QTimer::singleShot(0, &main(), [&] {
@@ -145,10 +145,10 @@ TEST_F(InformationWindow, ErrorIsShownFirstAndTheWindowStillOpens) {
   Start();
   Type("Edit14", QStringLiteral("1R"));
   bool errorBeforeOpen = false;
-  SetErrorBoxHandler([&](const QString& text) {
+  Desktop::Instance().showError = [&](const QString& text) {
     errors.push_back(text);
     errorBeforeOpen = !windows->form3.isVisible();
-  });
+  };
   Open([this] {
     EXPECT_EQ(Figure("Label27"), QStringLiteral("xx"));  // nothing written on a first showing
   });

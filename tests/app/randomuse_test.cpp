@@ -594,15 +594,17 @@ class RandomUse : public WindowsTest {
     opened.clear();
     messages.clear();
     Run run(seed);
-    SetErrorBoxHandler([this, &run](const QString& text) {
+    Desktop::Instance().showError = [this, &run](const QString& text) {
       errors.push_back(text);
       CheckShownError(run, text);
-    });
+    };
     // The handler refers to this run; it must not outlive it.
     struct PlainRecording {
       RandomUse* test;
       ~PlainRecording() {
-        SetErrorBoxHandler([t = test](const QString& text) { t->errors.push_back(text); });
+        Desktop::Instance().showError = [t = test](const QString& text) {
+          t->errors.push_back(text);
+        };
       }
     } const restore{this};
     Start();

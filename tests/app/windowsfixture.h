@@ -28,7 +28,7 @@ namespace korvane {
 class WindowsTest : public ::testing::Test {
  protected:
   WindowsTest() {
-    SetErrorBoxHandler([this](const QString& text) { errors.push_back(text); });
+    Desktop::Instance().showError = [this](const QString& text) { errors.push_back(text); };
     Desktop::Instance().copyImage = [this](const QImage& image) { copies.push_back(image); };
     Desktop::Instance().openDocument = [this](const QString& path) {
       opened.push_back(path);
@@ -36,10 +36,7 @@ class WindowsTest : public ::testing::Test {
     };
     Desktop::Instance().showMessage = [this](const QString& text) { messages.push_back(text); };
   }
-  ~WindowsTest() override {
-    SetErrorBoxHandler({});
-    Desktop::Restore();
-  }
+  ~WindowsTest() override { Desktop::Restore(); }
 
   // Creates the windows and shows the main one, as start-up does.
   void Start(const std::function<void(TForm1&)>& beforeShow = {}) {
