@@ -3,8 +3,12 @@
 
 #include "form1.h"
 
+#include <QLabel>
 #include <QLayout>
+#include <QPalette>
+
 #include <QShowEvent>
+#include <array>
 
 #include "calcerror.h"
 #include "chartstate.h"
@@ -13,6 +17,7 @@
 #include "errorbox.h"
 #include "form3.h"
 #include "helpdocument.h"
+#include "loads.h"
 #include "numbertext.h"
 #include "real.h"
 #include "ui_form1.h"
@@ -23,12 +28,14 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMargin = 15;  // pixels between the image's left and bottom edges and the axes
 constexpr int kSpinMinimum = 1;
 constexpr int kSpinMaximum = 1000;
 constexpr int kSpinIncrement = 5;
 constexpr int kSpinStart = 50;
 const char* const kHelpDocument = "korvane_help.chm";
+
+// Each load's caption, written in its load line's colour.
+constexpr std::array<const char*, kLoadCount> kLoadCaptions = {"Label4", "Label14", "Label15"};
 
 constexpr DesignInput kDigitsOnly[] = {DesignInput::Pc25, DesignInput::IcMax, DesignInput::Vceo,
                                        DesignInput::TempLimit, DesignInput::Vcc};
@@ -56,6 +63,14 @@ TForm1::TForm1(QWidget* parent)
     WriteField(*params_.Field(info.input), LocalDefaultText(info.input));
   }
   for (DesignInput input : kDigitsOnly) MakeDigitsOnly(params_.Field(input));
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    auto* caption = findChild<QLabel*>(QString::fromLatin1(kLoadCaptions[k]));
+    QPalette palette = caption->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::WindowText, kLoads[k].color);
+    }
+    caption->setPalette(palette);
+  }
   FitLabels(*this);
 
   for (SpinButton* spin : {ui_->UpDown1, ui_->UpDown2}) {
@@ -92,7 +107,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  chart_.SetMargins(kMargin, kMargin);
+  chart_.SetMargins(kChartMargin, kChartMargin);
   Redraw(true);
 }
 

@@ -16,8 +16,8 @@
 namespace korvane::bench {
 
 // The chart as the main window holds it.
-inline constexpr QSize kImage{305, 265};
-inline constexpr int kMargin = 15;
+inline constexpr QSize kImage = kChartImageSize;
+inline constexpr int kMargin = kChartMargin;
 
 using Clock = std::chrono::steady_clock;
 

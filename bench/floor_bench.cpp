@@ -23,6 +23,7 @@
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
+#include "loads.h"
 #include "numbertext.h"
 #include "polyline.h"
 #include "real.h"
@@ -57,10 +58,8 @@ class DefaultPicture {
     const double vcc = params.Read(DesignInput::Vcc);
     const double supplyRo = params.Read(DesignInput::SupplyRo);
     const double vsat = params.Read(DesignInput::Vsat);
-    for (const auto& [input, color] : {std::pair(DesignInput::Rl1, colors::kGreen),
-                                       std::pair(DesignInput::Rl2, colors::kFuchsia),
-                                       std::pair(DesignInput::Rl3, colors::kMaroon)}) {
-      LoadLine(vcc, supplyRo, vsat, params.Read(input), color);
+    for (const Load& load : kLoads) {
+      LoadLine(vcc, supplyRo, vsat, params.Read(load.input), load.color);
     }
   }
 

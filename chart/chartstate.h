@@ -3,7 +3,14 @@
 
 #pragma once
 
+#include <QSize>
+
 namespace korvane {
+
+// The chart image of the main window, in pixels, and the axes' distance from its left and bottom
+// edges. The window's image control is laid out at this size; the chart follows the control.
+inline constexpr QSize kChartImageSize{305, 265};
+inline constexpr int kChartMargin = 15;
 
 struct ChartRect {
   int left = 0;

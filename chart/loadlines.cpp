@@ -10,25 +10,11 @@
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
+#include "loads.h"
 #include "polyline.h"
 #include "real.h"
 
 namespace korvane {
-
-namespace {
-
-struct Load {
-  DesignInput input;
-  QColor pen;
-};
-
-const std::array<Load, 3> kLoads{{
-    {DesignInput::Rl1, colors::kGreen},
-    {DesignInput::Rl2, colors::kFuchsia},
-    {DesignInput::Rl3, colors::kMaroon},
-}};
-
-}  // namespace
 
 LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, double vcc,
                              double supplyRo, double vsat, double load) {
@@ -79,7 +65,7 @@ void DrawLoadLines(const TDesignParams& params, ChartCanvas& canvas, const Chart
   const double vsat = params.Read(DesignInput::Vsat);
   for (const Load& load : kLoads) {
     const double resistance = params.Read(load.input);
-    canvas.SetPenColor(load.pen);
+    canvas.SetPenColor(load.color);
     TraceLoadLine(canvas, state, vcc, supplyRo, vsat, resistance);
   }
 }

@@ -25,8 +25,8 @@ namespace korvane::fuzz {
 namespace {
 
 // The chart as the main window holds it.
-constexpr QSize kImage{305, 265};
-constexpr int kMargin = 15;
+constexpr QSize kImage = kChartImageSize;
+constexpr int kMargin = kChartMargin;
 // Mouse positions: the corners, the axes and the middle of the image.
 constexpr int kColumns[] = {0, kMargin, 152, kImage.width() - 1};
 constexpr int kRows[] = {0, 132, kImage.height() - 1 - kMargin, kImage.height() - 1};

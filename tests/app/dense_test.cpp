@@ -13,12 +13,12 @@ TEST_F(WindowsTest, DenseScreenKeepsLayoutBitmapAndReadOut) {
   Start();
   ASSERT_EQ(main().devicePixelRatioF(), 2);
   EXPECT_EQ(main().centralWidget()->size(), QSize(632, 307));
-  EXPECT_EQ(Find(main(), "Image1")->geometry(), QRect(56, 8, 305, 265));
+  EXPECT_EQ(Find(main(), "Image1")->geometry(), QRect(QPoint(56, 8), kChartImageSize));
 
   // The bitmap is the one a normal screen shows; the display copy has twice the pixels.
   TextDesignParams params;
-  Chart reference(params, QSize(305, 265));
-  reference.SetMargins(15, 15);
+  Chart reference(params, kChartImageSize);
+  reference.SetMargins(kChartMargin, kChartMargin);
   reference.UpdateDeratedPc();
   reference.DrawChart();
   auto* image = Find<ChartImage>(main(), "Image1");

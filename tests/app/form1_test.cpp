@@ -44,6 +44,8 @@ TEST_F(MainWindow, StartsWithTheDefaultChart) {
   EXPECT_EQ(ChartAt(73, 217), colors::kRed);
   EXPECT_EQ(ChartAt(84, 240), colors::kGreen);  // 8 Ω at 16 V: 12 V, 2 A
   EXPECT_EQ(ChartOnScreen().size(), QSize(305, 265));
+  // The image control is laid out at the size the chart is defined for.
+  EXPECT_EQ(Find(main(), "Image1")->size(), kChartImageSize);
   // Fixed client area below the menu.
   EXPECT_EQ(main().centralWidget()->size(), QSize(632, 307));
 }
@@ -310,6 +312,17 @@ TEST_F(MainWindow, LayoutTextsAndMenus) {
   }
   EXPECT_EQ(Find<QPushButton>(main(), "Button1")->toolTip(),
             QStringLiteral("Pcカーブ、ロードカーブを描画します。"));
+  // The loads' captions in their load lines' colours: green, fuchsia, maroon.
+  const struct {
+    const char* name;
+    QColor color;
+  } captions[] = {{"Label4", QColor(0, 128, 0)},
+                  {"Label14", QColor(255, 0, 255)},
+                  {"Label15", QColor(128, 0, 0)}};
+  for (const auto& c : captions) {
+    EXPECT_EQ(Find<QLabel>(main(), c.name)->palette().color(QPalette::WindowText), c.color)
+        << c.name;
+  }
   EXPECT_EQ(Find<QLabel>(main(), "Label11")->text(),
             QStringLiteral("Pc_Line2 =  \u3000         ℃時->"));
   const struct {

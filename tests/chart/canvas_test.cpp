@@ -16,7 +16,7 @@
 namespace korvane {
 namespace {
 
-constexpr QSize kImage(305, 265);
+constexpr QSize kImage = kChartImageSize;
 
 QColor At(ChartCanvas& canvas, int x, int y) {
   return canvas.Image().pixelColor(x, y);

@@ -18,7 +18,7 @@ namespace korvane {
 // and the mapping a redraw with the default full scales of 50 leaves.
 class ChartFixture : public ::testing::Test {
  protected:
-  static constexpr QSize kImage{305, 265};
+  static constexpr QSize kImage = kChartImageSize;
 
   ChartFixture() : canvas(kImage) {
     state.rect = {0, 0, kImage.width(), kImage.height()};

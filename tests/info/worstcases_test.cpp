@@ -24,8 +24,8 @@ struct Outcome {
 Outcome PressAndShow(std::initializer_list<std::pair<DesignInput, const char*>> inputs) {
   TextDesignParams params;
   for (const auto& [input, text] : inputs) params.Set(input, QString::fromLatin1(text));
-  Chart chart(params, QSize(305, 265));
-  chart.SetMargins(15, 15);
+  Chart chart(params, kChartImageSize);
+  chart.SetMargins(kChartMargin, kChartMargin);
   Outcome outcome;
   const auto attempt = [](QString& error, const auto& step) {
     try {
