@@ -29,9 +29,12 @@ void UpdateDeratedPc(TDesignParams& params) {
   // Whole degrees of headroom, truncated toward zero. Kept as a whole number rather than an int,
   // so a rating of ten or more digits still gives its true figure.
   const Real headroom = Real::FromExtended(std::trunc((Real(tj) - tempLimit).Value()));
-  const double rthJCAgain = params.Read(DesignInput::RthJC);
+  // RthJC is read a second time, after TempLimit, in the order the derating takes its inputs.
+  // Nothing can change the field between the two reads and the first one succeeded, so this one
+  // gives the same value and never raises an error of its own.
+  const double rthJCForSum = params.Read(DesignInput::RthJC);
   const double rthCA = params.Read(DesignInput::RthCA);
-  const double derated = (headroom / (Real(rthJCAgain) + rthCA)).ToDouble();
+  const double derated = (headroom / (Real(rthJCForSum) + rthCA)).ToDouble();
   params.SetDeratedPcText(FormatNumber(derated));
 }
 

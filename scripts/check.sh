@@ -8,12 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || { echo "Configure first: scripts/build.sh"; exit 2; }
 
-mapfile -t sources < <(git ls-files 'chart/*.cpp' 'chart/*.h' 'info/*.cpp' 'info/*.h' \
-  'app/*.cpp' 'app/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+"$(dirname "$0")"/format-check.sh
 mapfile -t units < <(git ls-files 'chart/*.cpp' 'info/*.cpp' 'app/*.cpp')
-
-echo "clang-format: ${#sources[@]} files"
-clang-format --dry-run --Werror "${sources[@]}"
 
 echo "clang-tidy: ${#units[@]} files"
 # The forms' generated headers must exist before their users are analysed.
