@@ -10,12 +10,13 @@
 #include "chartimage.h"
 #include "chartstate.h"
 #include "spinbutton.h"
+#include "tests/support/knownerrors.h"
 #include "windowsfixture.h"
 
 namespace korvane {
 namespace {
 
-const QString kXxNotANumber = QStringLiteral("'xx.x' は浮動小数点数ではありません.");
+const QString kXxNotANumber = test::InBox(test::NotANumber(QStringLiteral("xx.x")));
 
 class MainWindow : public WindowsTest {
  protected:

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "spinbutton.h"
+#include "tests/support/knownerrors.h"
 #include "windowsfixture.h"
 
 // A long, seeded run of real user input on the real windows. A failure names its seed; set
@@ -100,13 +101,13 @@ const char* const kFigureLabels[] = {
 };
 
 const QString kArithmeticErrors[] = {
-    QStringLiteral("0 による浮動小数点数除算."),
-    QStringLiteral("不正な浮動小数点数演算命令."),
-    QStringLiteral("浮動小数点数のオーバーフロー."),
+    test::InBox(test::kDivideByZero),
+    test::InBox(test::kInvalid),
+    test::InBox(test::kOverflow),
 };
 
 QString NotANumberError(const QString& text) {
-  return QStringLiteral("'") + text + QStringLiteral("' は浮動小数点数ではありません.");
+  return test::InBox(test::NotANumber(text));
 }
 
 QChar Separator() {

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calcerror.h"
 #include "chartcanvas.h"
 #include "chartstate.h"
 #include "designparams.h"
+#include "tests/support/knownerrors.h"
 
 namespace korvane {
 
@@ -33,27 +36,19 @@ class ChartFixture : public ::testing::Test {
   QColor At(int x, int y) const { return canvas.Image().pixelColor(x, y); }
 
   // Runs a drawing step and returns the message it raised, or an empty text.
-  template <typename Step>
-  static QString ErrorOf(Step step) {
-    try {
-      step();
-    } catch (const CalcError& error) {
-      return error.Message();
-    }
-    return QString();
-  }
+  static QString ErrorOf(const std::function<void()>& step) { return test::ErrorOf(step); }
 
   TextDesignParams params;
   ChartCanvas canvas;
   ChartState state;
 };
 
-inline const QString kDivideByZero = QStringLiteral("0 による浮動小数点数除算");
-inline const QString kInvalid = QStringLiteral("不正な浮動小数点数演算命令");
-inline const QString kOverflow = QStringLiteral("浮動小数点数のオーバーフロー");
+using test::kDivideByZero;
+using test::kInvalid;
+using test::kOverflow;
 
 inline QString NotANumber(const char* text) {
-  return QStringLiteral("'%1' は浮動小数点数ではありません").arg(QString::fromUtf8(text));
+  return test::NotANumber(QString::fromUtf8(text));
 }
 
 }  // namespace korvane

@@ -58,13 +58,8 @@ TEST_F(Mapping, FarValuesSaturateInsteadOfWrapping) {
 }
 
 TEST(CheckedArithmetic, RaisesAtTheFailingOperation) {
-  const auto error = [](auto operation) {
-    try {
-      operation();
-    } catch (const CalcError& e) {
-      return e.Message();
-    }
-    return QString();
+  const auto error = [](const std::function<void()>& operation) {
+    return test::ErrorOf(operation);
   };
   EXPECT_EQ(error([] { Real(1) / 0.0; }), kDivideByZero);
   EXPECT_EQ(error([] { Real(-0.5) / 0.0; }), kDivideByZero);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "numbertext.h"
+#include "tests/support/knownerrors.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,15 @@
 namespace korvane {
 namespace {
 
-const QString kOverflow = QStringLiteral("浮動小数点数のオーバーフロー");
+using test::kOverflow;
 
 QString NotANumber(const QString& text) {
   return QStringLiteral("'") + text + QStringLiteral("' は浮動小数点数ではありません");
 }
 
 QString ParseError(const QString& text) {
-  try {
-    ParseNumber(text);
-  } catch (const CalcError& error) {
-    return error.Message();
-  }
-  return QStringLiteral("(parsed)");
+  const QString error = test::ErrorOf([&text] { ParseNumber(text); });
+  return error.isEmpty() ? QStringLiteral("(parsed)") : error;
 }
 
 struct ParseCase {

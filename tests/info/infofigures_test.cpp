@@ -11,6 +11,7 @@
 
 #include "chart/calcerror.h"
 #include "chart/designparams.h"
+#include "tests/support/knownerrors.h"
 
 namespace korvane {
 namespace {
@@ -27,15 +28,12 @@ class InfoFigures : public ::testing::Test {
     figures.clear();
     order.clear();
     this->start = start;
-    try {
+    return test::ErrorOf([this] {
       ComputeInfoFigures(params, [this](InfoFigure figure, std::size_t load, const QString& text) {
         figures[{figure, load}] = text;
         order.emplace_back(figure, load);
       });
-    } catch (const CalcError& error) {
-      return error.Message();
-    }
-    return QString();
+    });
   }
   QString Figure(InfoFigure figure, std::size_t load = 0) {
     const auto found = figures.find({figure, load});
@@ -138,25 +136,22 @@ TEST_F(InfoFigures, ErrorsStopAtTheFailingStep) {
   const struct {
     const char* what;
     std::vector<std::pair<DesignInput, const char*>> inputs;
-    const char* error;
+    QString error;
     Written written;
   } cases[] = {
       // A field that does not parse stops before any figure is handed over; so does the last
       // one read.
-      {"bad load 3", {{DesignInput::Rl3, "O"}}, "'O' は浮動小数点数ではありません", {}},
-      {"bad supply impedance",
-       {{DesignInput::SupplyRo, ""}},
-       "'' は浮動小数点数ではありません",
-       {}},
+      {"bad load 3", {{DesignInput::Rl3, "O"}}, test::NotANumber("O"), {}},
+      {"bad supply impedance", {{DesignInput::SupplyRo, ""}}, test::NotANumber(""), {}},
       // R + Ro = 0 for load 2: section 1 divides by zero after load 1's peak.
       {"load 2 cancels the impedance",
        {{DesignInput::Rl2, "-1"}},
-       "0 による浮動小数点数除算",
+       test::kDivideByZero,
        peaksThenLoadOne},
       // Absurd supplies overflow where the first figure is stored.
       {"Vcc of 1E160",
        {{DesignInput::Vcc, "1E160"}},
-       "浮動小数点数のオーバーフロー",
+       test::kOverflow,
        [&] {
          Written w = loads;
          for (std::size_t k = 0; k < 3; ++k) w.emplace_back(F::Peak, k);
@@ -166,7 +161,7 @@ TEST_F(InfoFigures, ErrorsStopAtTheFailingStep) {
       // peaks of loads 1 and 2.
       {"tiny load 3",
        {{DesignInput::Rl3, "1E-320"}, {DesignInput::SupplyRo, "0"}},
-       "浮動小数点数のオーバーフロー",
+       test::kOverflow,
        [&] {
          Written w = peaksThenLoadOne;
          w.emplace_back(F::Peak, 1);
@@ -176,8 +171,8 @@ TEST_F(InfoFigures, ErrorsStopAtTheFailingStep) {
   for (const auto& c : cases) {
     params = TextDesignParams();
     for (const auto& [input, text] : c.inputs) Set(input, text);
-    EXPECT_EQ(Compute(), QString::fromUtf8(c.error)) << c.what;
-    if (c.written.empty() && QString::fromUtf8(c.error).contains(u'\'')) {
+    EXPECT_EQ(Compute(), c.error) << c.what;
+    if (c.written.empty() && c.error.contains(u'\'')) {
       EXPECT_TRUE(order.empty()) << c.what;
       EXPECT_EQ(Figure(F::MeanLoad, 0), QStringLiteral("xx")) << c.what;
     } else if (!c.written.empty()) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "chart.h"
 #include "designparams.h"
 #include "info/infofigures.h"
+#include "tests/support/knownerrors.h"
 
 namespace korvane {
 namespace {
@@ -27,12 +29,8 @@ Outcome PressAndShow(std::initializer_list<std::pair<DesignInput, const char*>> 
   Chart chart(params, kChartImageSize);
   chart.SetMargins(kChartMargin, kChartMargin);
   Outcome outcome;
-  const auto attempt = [](QString& error, const auto& step) {
-    try {
-      step();
-    } catch (const CalcError& e) {
-      error = e.Message();
-    }
+  const auto attempt = [](QString& error, const std::function<void()>& step) {
+    error = test::ErrorOf(step);
   };
   attempt(outcome.derating, [&] { chart.UpdateDeratedPc(); });
   attempt(outcome.redraw, [&] { chart.DrawChart(); });
@@ -42,50 +40,43 @@ Outcome PressAndShow(std::initializer_list<std::pair<DesignInput, const char*>> 
 }
 
 using I = DesignInput;
+using test::kOverflow;
 
 TEST(WorstInputs, FinishWithTheirResultOrAClearError) {
   const struct {
     const char* what;
     std::initializer_list<std::pair<DesignInput, const char*>> inputs;
-    const char* derating;
-    const char* redraw;
-    const char* figures;
+    QString derating;
+    QString redraw;
+    QString figures;
   } cases[] = {
-      {"full scales of 1000", {{I::VceFullScale, "1000"}, {I::IcFullScale, "1000"}}, "", "", ""},
-      {"full scales of 1E308", {{I::VceFullScale, "1E308"}, {I::IcFullScale, "1E308"}}, "", "", ""},
-      {"negative full scales", {{I::VceFullScale, "-50"}, {I::IcFullScale, "-50"}}, "", "", ""},
-      {"fractional full scales", {{I::VceFullScale, "0.5"}, {I::IcFullScale, "0.25"}}, "", "", ""},
+      {"full scales of 1000", {{I::VceFullScale, "1000"}, {I::IcFullScale, "1000"}}, {}, {}, {}},
+      {"full scales of 1E308", {{I::VceFullScale, "1E308"}, {I::IcFullScale, "1E308"}}, {}, {}, {}},
+      {"negative full scales", {{I::VceFullScale, "-50"}, {I::IcFullScale, "-50"}}, {}, {}, {}},
+      {"fractional full scales", {{I::VceFullScale, "0.5"}, {I::IcFullScale, "0.25"}}, {}, {}, {}},
       // 290 / 1E-310 is past the double range: the first mapping overflows.
-      {"tiny full scale", {{I::VceFullScale, "1E-310"}}, "", "浮動小数点数のオーバーフロー", ""},
-      {"Vceo of 1E15", {{I::Vceo, "1E15"}}, "", "", ""},
-      {"Vceo of 1E308", {{I::Vceo, "1E308"}, {I::VceFullScale, "1E308"}}, "", "", ""},
-      {"Vcc of 1E15", {{I::Vcc, "1E15"}, {I::VceFullScale, "1E308"}}, "", "", ""},
+      {"tiny full scale", {{I::VceFullScale, "1E-310"}}, "", kOverflow, ""},
+      {"Vceo of 1E15", {{I::Vceo, "1E15"}}, {}, {}, {}},
+      {"Vceo of 1E308", {{I::Vceo, "1E308"}, {I::VceFullScale, "1E308"}}, {}, {}, {}},
+      {"Vcc of 1E15", {{I::Vcc, "1E15"}, {I::VceFullScale, "1E308"}}, {}, {}, {}},
       // 5.8 V per pixel times 1E308 V overflows in the mapping; Vcc² where the first figure is
       // stored.
-      {"Vcc of 1E308",
-       {{I::Vcc, "1E308"}, {I::IcFullScale, "1E308"}},
-       "",
-       "浮動小数点数のオーバーフロー",
-       "浮動小数点数のオーバーフロー"},
+      {"Vcc of 1E308", {{I::Vcc, "1E308"}, {I::IcFullScale, "1E308"}}, "", kOverflow, kOverflow},
       {"Vcc of 1E15 through a negative impedance",
        {{I::Vcc, "1E15"}, {I::SupplyRo, "-1"}},
        "",
        "",
        ""},
-      {"tiny loads", {{I::Rl1, "1E-300"}, {I::Rl2, "-1E-300"}}, "", "", ""},
-      {"huge loads", {{I::Rl1, "1E300"}, {I::Rl3, "1E308"}}, "", "", ""},
-      {"Pc25 of twenty digits", {{I::Pc25, "12345678901234567890"}}, "", "", ""},
-      {"Pc25 past the double range",
-       {{I::Pc25, "1E400"}},
-       "浮動小数点数のオーバーフロー",
-       "浮動小数点数のオーバーフロー",
-       ""},
+      {"tiny loads", {{I::Rl1, "1E-300"}, {I::Rl2, "-1E-300"}}, {}, {}, {}},
+      {"huge loads", {{I::Rl1, "1E300"}, {I::Rl3, "1E308"}}, {}, {}, {}},
+      {"Pc25 of twenty digits", {{I::Pc25, "12345678901234567890"}}, {}, {}, {}},
+      {"Pc25 past the double range", {{I::Pc25, "1E400"}}, kOverflow, kOverflow, ""},
   };
   for (const auto& c : cases) {
     const Outcome outcome = PressAndShow(c.inputs);
-    EXPECT_EQ(outcome.derating, QString::fromUtf8(c.derating)) << c.what;
-    EXPECT_EQ(outcome.redraw, QString::fromUtf8(c.redraw)) << c.what;
-    EXPECT_EQ(outcome.figures, QString::fromUtf8(c.figures)) << c.what;
+    EXPECT_EQ(outcome.derating, c.derating) << c.what;
+    EXPECT_EQ(outcome.redraw, c.redraw) << c.what;
+    EXPECT_EQ(outcome.figures, c.figures) << c.what;
   }
 }
 

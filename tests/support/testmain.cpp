@@ -1,19 +1,32 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QApplication>
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-#include "uifont.h"
+#ifdef KORVANE_TEST_WIDGETS
+#include <QApplication>
+
+#include "app/uifont.h"
+#else
+#include <QGuiApplication>
+#endif
 
 // One application for the whole run, on the offscreen platform unless told otherwise: real
-// widgets and real events without a display.
+// widgets and real events without a display. The number notation starts as the point; tests that
+// need the comma switch it themselves.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KORVANE_TEST_SCALE_FACTOR
+  qputenv("QT_SCALE_FACTOR", KORVANE_TEST_SCALE_FACTOR);
+#endif
+#ifdef KORVANE_TEST_WIDGETS
   QApplication app(argc, argv);
   korvane::SetUpLook();
+#else
+  QGuiApplication app(argc, argv);
+#endif
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
