@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/analysisinputs.h"
+
+#include <cmath>
+
+#include "analysis/analysismessages.h"
+#include "chart/calcerror.h"
+#include "chart/numbertext.h"
+#include "chart/pccurves.h"
+
+namespace korvane {
+
+namespace {
+
+namespace messages = analysis_messages;
+
+constexpr double kLargestPhaseDeg = 89.9;
+
+// The design inputs as the main window has them, with a derated-dissipation label of its own: the
+// main window's derating runs on it without touching the main window's label.
+class DeratingScratch final : public TDesignParams {
+ public:
+  explicit DeratingScratch(const TDesignParams& design) : design_(design) {}
+
+  QString Text(DesignInput input) const override { return design_.Text(input); }
+  QString DeratedPcText() const override { return derated_; }
+  void SetDeratedPcText(const QString& text) override { derated_ = text; }
+
+ private:
+  const TDesignParams& design_;
+  QString derated_;
+};
+
+// A text left empty, or holding nothing but blanks.
+bool IsBlank(const QString& text) {
+  return text.trimmed().isEmpty();
+}
+
+class Reader {
+ public:
+  Reader(const TDesignParams& design, const AnalysisTexts& own) : design_(design), own_(own) {}
+
+  double Read(DesignInput input) const { return Parse(design_.Text(input), input); }
+  double Read(AnalysisInput input) const { return Parse(own_.Text(input), input); }
+  bool Blank(AnalysisInput input) const { return IsBlank(own_.Text(input)); }
+
+  static void Require(bool condition, AnalysisField field, const QString& message) {
+    if (!condition) throw AnalysisInputError(field, message);
+  }
+
+ private:
+  static double Parse(const QString& text, AnalysisField field) {
+    try {
+      return ParseNumber(text);
+    } catch (const CalcError& error) {
+      throw AnalysisInputError(field, error.Message());
+    }
+  }
+
+  const TDesignParams& design_;
+  const AnalysisTexts& own_;
+};
+
+std::optional<SecondBreakdownLine> ReadSecondBreakdown(const Reader& reader) {
+  constexpr std::array<AnalysisInput, 4> kPoints{AnalysisInput::SbV1, AnalysisInput::SbI1,
+                                                 AnalysisInput::SbV2, AnalysisInput::SbI2};
+  int blanks = 0;
+  for (AnalysisInput input : kPoints) blanks += reader.Blank(input) ? 1 : 0;
+  if (blanks == static_cast<int>(kPoints.size())) return std::nullopt;
+  for (AnalysisInput input : kPoints) {
+    Reader::Require(!reader.Blank(input), input, messages::SecondBreakdownPartlyFilled());
+  }
+  std::array<double, 4> values{};
+  for (std::size_t k = 0; k < kPoints.size(); ++k) {
+    values[k] = reader.Read(kPoints[k]);
+    Reader::Require(values[k] > 0, kPoints[k], messages::SecondBreakdownNotPositive());
+  }
+  const SecondBreakdownLine line{values[0], values[1], values[2], values[3]};
+  // Equal voltages give no line at all, equal currents a flat one; both are refused here, as is a
+  // line that rises. The exponent must also be a number the model can raise a voltage to.
+  const double n = line.Exponent();
+  Reader::Require(line.v1 != line.v2 && std::isfinite(n) && n > 0, AnalysisInput::SbI2,
+                  messages::SecondBreakdownNotFalling());
+  return line;
+}
+
+}  // namespace
+
+AnalysisTexts::AnalysisTexts() {
+  for (const AnalysisInputInfo& info : kAnalysisInputs) {
+    texts_[static_cast<std::size_t>(info.input)] = QString::fromLatin1(info.defaultText);
+  }
+}
+
+void AnalysisTexts::Set(AnalysisInput input, const QString& text) {
+  texts_[static_cast<std::size_t>(input)] = text;
+}
+
+double SecondBreakdownLine::Exponent() const {
+  return std::log(i1 / i2) / std::log(v2 / v1);
+}
+
+double SecondBreakdownLine::CurrentAt(double vce) const {
+  // In logarithms, so a steep line far from its points gives 0 or infinity rather than a NaN.
+  return std::exp(std::log(i1) - Exponent() * (std::log(vce) - std::log(v1)));
+}
+
+AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTexts& own) {
+  const Reader reader(design, own);
+  AnalysisInputs in;
+
+  in.vcc = reader.Read(DesignInput::Vcc);
+  in.supplyRo = reader.Read(DesignInput::SupplyRo);
+  Reader::Require(in.supplyRo >= 0, DesignInput::SupplyRo, messages::SupplyRoNegative());
+  in.vsat = reader.Read(DesignInput::Vsat);
+  Reader::Require(in.vsat >= 0, DesignInput::Vsat, messages::VsatNegative());
+  Reader::Require(in.vcc > in.vsat, DesignInput::Vcc, messages::VccNotAboveVsat());
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    in.loads[k] = reader.Read(kLoads[k].input);
+    Reader::Require(in.loads[k] >= 0, kLoads[k].input, messages::LoadNegative());
+  }
+
+  in.pc25 = reader.Read(DesignInput::Pc25);
+  in.rthJC = reader.Read(DesignInput::RthJC);
+  in.icMax = reader.Read(DesignInput::IcMax);
+  in.vceo = reader.Read(DesignInput::Vceo);
+  in.rthCA = reader.Read(DesignInput::RthCA);
+  in.tempLimit = reader.Read(DesignInput::TempLimit);
+  // Exactly the red curve of the main chart: the same formula, through the same label text.
+  DeratingScratch scratch(design);
+  UpdateDeratedPc(scratch);
+  in.deratedPc = scratch.ReadDeratedPc();
+
+  in.phaseDeg = reader.Read(AnalysisInput::PhaseDeg);
+  Reader::Require(in.phaseDeg >= 0 && in.phaseDeg <= kLargestPhaseDeg, AnalysisInput::PhaseDeg,
+                  messages::PhaseOutOfRange());
+  in.devices = reader.Read(AnalysisInput::Devices);
+  Reader::Require(in.devices >= 1 && std::trunc(in.devices) == in.devices, AnalysisInput::Devices,
+                  messages::DevicesNotWhole());
+  in.secondBreakdown = ReadSecondBreakdown(reader);
+  in.sbDerating = reader.Read(AnalysisInput::SbK);
+  Reader::Require(in.sbDerating >= 0, AnalysisInput::SbK,
+                  messages::SecondBreakdownDeratingNegative());
+  return in;
+}
+
+}  // namespace korvane

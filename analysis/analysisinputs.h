@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <variant>
+
+#include "chart/designparams.h"
+#include "chart/loads.h"
+
+namespace korvane {
+
+// The analysis window's own texts. Everything else comes from the design inputs.
+enum class AnalysisInput {
+  PhaseDeg,  // |φ|, the load's phase angle, degrees
+  Devices,   // N, devices in parallel per half
+  SbV1,      // second breakdown: first point of the datasheet's DC SOA at 25 °C, V
+  SbI1,      // and its current, A
+  SbV2,      // second point, V
+  SbI2,      // and its current, A
+  SbK,       // second-breakdown derating, % per °C of case temperature above 25 °C
+};
+
+inline constexpr std::size_t kAnalysisInputCount = 7;
+
+struct AnalysisInputInfo {
+  AnalysisInput input;
+  const char* name;         // as design files know it
+  const char* defaultText;  // none of the defaults holds a decimal separator
+};
+
+inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInputs{{
+    {AnalysisInput::PhaseDeg, "phase_deg", "45"},
+    {AnalysisInput::Devices, "n", "1"},
+    {AnalysisInput::SbV1, "sb_v1", ""},
+    {AnalysisInput::SbI1, "sb_i1", ""},
+    {AnalysisInput::SbV2, "sb_v2", ""},
+    {AnalysisInput::SbI2, "sb_i2", ""},
+    {AnalysisInput::SbK, "sb_k", "0"},
+}};
+
+// The analysis window's texts, as typed, starting from the defaults.
+class AnalysisTexts {
+ public:
+  AnalysisTexts();
+
+  QString Text(AnalysisInput input) const { return texts_[static_cast<std::size_t>(input)]; }
+  void Set(AnalysisInput input, const QString& text);
+
+ private:
+  std::array<QString, kAnalysisInputCount> texts_;
+};
+
+// Which text a failed read came from, so that a window can mark its field.
+using AnalysisField = std::variant<DesignInput, AnalysisInput>;
+
+// A text that does not parse or is out of range for the analysis: the message, as CalcError
+// would carry it, and the text it is about.
+class AnalysisInputError final : public std::exception {
+ public:
+  AnalysisInputError(AnalysisField field, QString message)
+      : field_(field), message_(std::move(message)) {}
+
+  AnalysisField Field() const { return field_; }
+  const QString& Message() const { return message_; }
+  const char* what() const noexcept override { return "korvane::AnalysisInputError"; }
+
+ private:
+  AnalysisField field_;
+  QString message_;
+};
+
+// Second breakdown from two points of the datasheet's DC SOA at 25 °C: a straight line on
+// log-log axes, I = I1 · (V / V1)^(−n).
+struct SecondBreakdownLine {
+  double v1 = 0;
+  double i1 = 0;
+  double v2 = 0;
+  double i2 = 0;
+
+  // n = ln(I1 / I2) / ln(V2 / V1); above zero for a falling line.
+  double Exponent() const;
+  // The line's current at vce (> 0), at 25 °C.
+  double CurrentAt(double vce) const;
+};
+
+// The numbers the analysis works from, read and checked.
+struct AnalysisInputs {
+  double vcc = 0;                          // V
+  double supplyRo = 0;                     // Ω
+  double vsat = 0;                         // V
+  std::array<double, kLoadCount> loads{};  // |Z|, Ω; 0 = no load
+  double pc25 = 0;                         // W
+  double rthJC = 0;                        // °C/W
+  double icMax = 0;                        // A
+  double vceo = 0;                         // V
+  double rthCA = 0;                        // °C/W, the heat sink of one device
+  double tempLimit = 0;                    // °C, the ambient the design must survive
+  double deratedPc = 0;                    // W, the main chart's derated dissipation at tempLimit
+  double phaseDeg = 0;                     // |φ|, degrees
+  double devices = 1;                      // N, a whole number
+  std::optional<SecondBreakdownLine> secondBreakdown;  // none when its four texts are empty
+  double sbDerating = 0;                               // k, % per °C
+};
+
+// Reads the inputs in this order, each text parsed with ParseNumber and checked as soon as it is
+// read, so the first bad text in the order is the one reported:
+//   Vcc, SupplyRo (≥ 0), Vsat (≥ 0, and Vcc above it), Rl1, Rl2, Rl3 (each ≥ 0);
+//   Pc25, RthJC, IcMax, Vceo, RthCA, TempLimit; then the main window's derating of Pc25 at
+//   TempLimit, computed afresh (the main window's label is neither read nor written);
+//   |φ| (0 to 89.9), N (a whole number ≥ 1), the second-breakdown points V1, I1, V2, I2 (all four
+//   empty, or all four numbers above zero on a falling line), k (≥ 0).
+// A text that fails raises AnalysisInputError naming it; an arithmetic failure of the derating
+// raises CalcError, as the main window's derating does.
+AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTexts& own);
+
+}  // namespace korvane

@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/soa.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace korvane {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA holds
+constexpr double kHalfPi = 1.57079632679489661923;
+constexpr int kBisectionSteps = 200;
+
+// A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
+struct LogLine {
+  SoaLimit limit;
+  double lnC;
+  double slope;
+};
+
+double ToDoubleSaturating(Extended value) {
+  if (value > std::numeric_limits<double>::max()) return kInfinity;
+  return static_cast<double>(value);
+}
+
+// The smallest amplitude in (0, vpMax] at which outside(vp) holds, where outside is false at 0,
+// true at vpMax and switches once: bisection to adjacent doubles.
+double FirstAmplitude(double vpMax, const std::function<bool(double)>& outside) {
+  double inside = 0;
+  double out = vpMax;
+  for (int step = 0; step < kBisectionSteps; ++step) {
+    const double mid = inside + (out - inside) / 2;
+    if (mid <= inside || mid >= out) break;
+    (outside(mid) ? out : inside) = mid;
+  }
+  return out;
+}
+
+double ExcessPercent(double ratio) {
+  return ratio > 0 ? (1 / ratio - 1) * 100 : kInfinity;
+}
+
+}  // namespace
+
+SoaBoundary::SoaBoundary(double icMax, double pc, double vceo,
+                         std::optional<SecondBreakdownLine> sb, double sbFactor)
+    : icMax_(icMax), pc_(pc), vceo_(vceo), sb_(sb), sbFactor_(sbFactor) {}
+
+std::optional<double> SoaBoundary::SecondBreakdownAt(double vce) const {
+  if (!sb_) return std::nullopt;
+  if (!(sbFactor_ > 0)) return 0.0;
+  return sbFactor_ * sb_->CurrentAt(vce);
+}
+
+double SoaBoundary::LimitCurrent(SoaLimit limit, double vce) const {
+  switch (limit) {
+    case SoaLimit::IcMax:
+      return icMax_;
+    case SoaLimit::Dissipation:
+      return pc_ / vce;
+    case SoaLimit::SecondBreakdown:
+      return SecondBreakdownAt(vce).value_or(kInfinity);
+    case SoaLimit::Vceo:
+    case SoaLimit::None:
+      break;
+  }
+  return kInfinity;
+}
+
+double SoaBoundary::AllowedIc(double vce) const {
+  if (vce > vceo_) return 0;
+  double allowed = icMax_;
+  if (vce > 0) {
+    allowed = std::min(allowed, pc_ / vce);
+    if (const auto sb = SecondBreakdownAt(vce)) allowed = std::min(allowed, *sb);
+  }
+  return std::max(allowed, 0.0);
+}
+
+double SoaBoundary::MarginAt(double vce, double ic) const {
+  if (!(ic > 0)) return kInfinity;
+  return AllowedIc(vce) / ic;
+}
+
+std::vector<BoundaryPiece> SoaBoundary::Pieces() const {
+  std::vector<BoundaryPiece> pieces;
+  if (!(vceo_ > 0) || !(icMax_ > 0) || !(pc_ > 0)) return pieces;
+  std::vector<LogLine> lines{{SoaLimit::IcMax, std::log(icMax_), 0},
+                             {SoaLimit::Dissipation, std::log(pc_), 1}};
+  if (sb_) {
+    if (!(sbFactor_ > 0)) return pieces;
+    const double n = sb_->Exponent();
+    lines.push_back({SoaLimit::SecondBreakdown,
+                     std::log(sbFactor_) + std::log(sb_->i1) + n * std::log(sb_->v1), n});
+  }
+  // The lower envelope of the lines from V → 0, where the flattest (IcMax) is lowest, to Vceo.
+  // Past a crossing only a steeper line can come lower again, so the next piece is the steeper
+  // line that crosses the current one first.
+  const double end = std::log(vceo_);
+  std::size_t current = 0;
+  double from = -kInfinity;
+  for (;;) {
+    std::size_t nextLine = current;
+    double at = end;
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      if (!(lines[j].slope > lines[current].slope)) continue;
+      const double x =
+          (lines[j].lnC - lines[current].lnC) / (lines[j].slope - lines[current].slope);
+      if (x < from) continue;
+      if (x < at || (x == at && nextLine != current && lines[j].slope > lines[nextLine].slope)) {
+        at = x;
+        nextLine = j;
+      }
+    }
+    const double vFrom = from == -kInfinity ? 0.0 : std::exp(from);
+    const double vTo = nextLine == current ? vceo_ : std::exp(at);
+    if (vTo > vFrom) pieces.push_back({lines[current].limit, vFrom, vTo});
+    if (nextLine == current) break;
+    current = nextLine;
+    from = at;
+  }
+  return pieces;
+}
+
+std::vector<VceIc> SoaBoundary::Outline(double vceFrom, int pointsPerPiece) const {
+  std::vector<VceIc> points;
+  if (!(vceFrom > 0) || !(vceFrom < vceo_)) return points;
+  pointsPerPiece = std::max(pointsPerPiece, 2);
+  for (const BoundaryPiece& piece : Pieces()) {
+    const double a = std::max(piece.vceFrom, vceFrom);
+    const double b = piece.vceTo;
+    if (!(b > a)) continue;
+    const double lnA = std::log(a);
+    const double lnB = std::log(b);
+    // The first point of a piece is the last of the one before.
+    const int first = points.empty() ? 0 : 1;
+    for (int k = first; k < pointsPerPiece; ++k) {
+      const double v = k == 0 ? a
+                       : k == pointsPerPiece - 1
+                           ? b
+                           : std::exp(lnA + (lnB - lnA) * k / (pointsPerPiece - 1));
+      points.push_back({v, LimitCurrent(piece.limit, v)});
+    }
+  }
+  if (!points.empty()) points.push_back({vceo_, 0});
+  return points;
+}
+
+double SecondBreakdownFactor(double k, double tc) {
+  if (!(tc > kRatingTemperature)) return 1;
+  return std::max(0.0, 1 - k / 100 * (tc - kRatingTemperature));
+}
+
+SoaBoundary RatedBoundary(const AnalysisInputs& in) {
+  return SoaBoundary(in.icMax, in.pc25, in.vceo, in.secondBreakdown, 1);
+}
+
+SoaBoundary DeratedBoundary(const AnalysisInputs& in, double tc) {
+  return SoaBoundary(in.icMax, in.deratedPc, in.vceo, in.secondBreakdown,
+                     SecondBreakdownFactor(in.sbDerating, tc));
+}
+
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary) {
+  const StageParams& p = stage.Params();
+  const double vpMax = stage.VpMax();
+  const Extended perAmpere = static_cast<Extended>(p.devices) * p.loadOhms;  // Vp per peak Ic
+
+  // Each current limit, as a ratio of allowed to actual current at its worst over the half cycle
+  // of amplitude vp, with the angle where that worst lies. Each worst only deepens as vp grows
+  // (MODEL.md), so the full swing sets the margin and a bisection finds where a limit is first
+  // crossed.
+  struct Worst {
+    double ratio;
+    double angle;
+  };
+  const auto icMaxWorst = [&](double vp) -> Worst {
+    if (!(boundary.IcMax() > 0)) return {0, kHalfPi};
+    return {ToDoubleSaturating(boundary.IcMax() * perAmpere / vp), kHalfPi};
+  };
+  const auto dissipationWorst = [&](double vp) -> Worst {
+    const PeakDissipation peak = stage.PeakUpTo(vp);
+    if (!(boundary.Pc() > 0)) return {0, peak.angle};
+    return {ToDoubleSaturating(boundary.Pc() / static_cast<Extended>(peak.watts)), peak.angle};
+  };
+  const auto secondBreakdownWorst = [&](double vp) -> Worst {
+    const SecondBreakdownLine& sb = *boundary.SecondBreakdown();
+    const double n = sb.Exponent();
+    const HalfCycleShape shape = stage.Shape(vp, n);
+    const Extended u = ArgMaxOnHalfCycle(shape);
+    if (!(boundary.SecondBreakdownFactor() > 0)) return {0, static_cast<double>(u)};
+    // allowed / actual = f·I1·(V1 / Vce)^n / (Vp·sin u / (N|Z|)), in logarithms: the powers of a
+    // steep line leave any floating-point range.
+    const Extended lnRatio = std::log(static_cast<Extended>(boundary.SecondBreakdownFactor())) +
+                             std::log(static_cast<Extended>(sb.i1)) + std::log(perAmpere) -
+                             std::log(static_cast<Extended>(vp)) +
+                             n * std::log(static_cast<Extended>(sb.v1)) - shape.LogAt(u);
+    return {ToDoubleSaturating(std::exp(lnRatio)), static_cast<double>(u)};
+  };
+
+  struct Check {
+    SoaLimit limit;
+    std::function<Worst(double)> worst;
+  };
+  std::vector<Check> checks{{SoaLimit::IcMax, icMaxWorst},
+                            {SoaLimit::Dissipation, dissipationWorst}};
+  if (boundary.SecondBreakdown())
+    checks.push_back({SoaLimit::SecondBreakdown, secondBreakdownWorst});
+
+  SoaVerdict verdict;
+  verdict.margin = kInfinity;
+  // The limits crossed, each with its full-swing ratio.
+  std::vector<std::pair<const Check*, double>> crossed;
+  for (const Check& check : checks) {
+    const Worst worst = check.worst(vpMax);
+    if (worst.ratio < verdict.margin) {
+      verdict.margin = worst.ratio;
+      verdict.worstLimit = check.limit;
+      verdict.worstPoint = stage.PointAt(vpMax, worst.angle);
+    }
+    if (worst.ratio < 1) crossed.emplace_back(&check, worst.ratio);
+  }
+  verdict.vceMax = stage.ConductingVceMax(vpMax);
+  const bool vceoCrossed = verdict.vceMax > boundary.Vceo();
+  verdict.safe = crossed.empty() && !vceoCrossed;
+  if (verdict.safe) return verdict;
+
+  verdict.leaveVp = kInfinity;
+  for (const auto& entry : crossed) {
+    const Check* check = entry.first;
+    const double ratio = entry.second;
+    double vp = 0;
+    if (ratio > 0) {
+      vp = FirstAmplitude(vpMax, [&](double v) { return check->worst(v).ratio < 1; });
+    }
+    if (vp < verdict.leaveVp) {
+      verdict.leaveVp = vp;
+      verdict.firstLimit = check->limit;
+      verdict.leavePoint = stage.PointAt(vp, check->worst(vp > 0 ? vp : vpMax).angle);
+      verdict.excessPercent = ExcessPercent(ratio);
+    }
+  }
+  if (vceoCrossed) {
+    // Vcc + Vp·|sin φ| passes Vceo at this amplitude, with the current falling to zero.
+    const double sinPhi = std::fabs(std::sin(p.phaseRad));
+    const double vp = p.vcc >= boundary.Vceo() || sinPhi == 0
+                          ? 0.0
+                          : std::min(vpMax, (boundary.Vceo() - p.vcc) / sinPhi);
+    if (vp < verdict.leaveVp) {
+      verdict.leaveVp = vp;
+      verdict.firstLimit = SoaLimit::Vceo;
+      verdict.leavePoint = {std::max(p.vcc, boundary.Vceo()), 0};
+      verdict.excessPercent =
+          boundary.Vceo() > 0 ? (verdict.vceMax / boundary.Vceo() - 1) * 100 : kInfinity;
+    }
+  }
+  return verdict;
+}
+
+}  // namespace korvane

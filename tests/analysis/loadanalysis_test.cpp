@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/loadanalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "analysisfixture.h"
+#include "chart/calcerror.h"
+
+namespace korvane {
+namespace {
+
+using testing_support::kPi;
+using testing_support::Relative;
+using testing_support::StageInputs;
+
+// Inputs where every part of the analysis has work to do: supply impedance, saturation, devices
+// in parallel, a second-breakdown line that the trajectory crosses, derated with the case.
+AnalysisInputs BusyInputs() {
+  AnalysisInputs in = StageInputs(45, 0.4, 1.8, 2);
+  in.pc25 = 125;
+  in.rthJC = 1;
+  in.tempLimit = 60;
+  in.rthCA = 1.5;
+  in.deratedPc = 39;
+  in.icMax = 12;
+  in.vceo = 160;
+  in.secondBreakdown = SecondBreakdownLine{30, 3, 60, 0.9};
+  in.sbDerating = 0.4;
+  return in;
+}
+
+void ExpectSame(double a, double b, const char* what) {
+  if (a == b) return;
+  EXPECT_LT(Relative(a, b), 1e-12) << what;
+}
+
+void ExpectSamePoint(const VceIc& a, const VceIc& b, const char* what) {
+  ExpectSame(a.vce, b.vce, what);
+  EXPECT_NEAR(a.ic, b.ic, 1e-12 * std::fabs(b.ic) + 1e-15) << what;
+}
+
+TEST(LoadAnalysis, FiguresDependOnTheMagnitudeOfThePhaseOnly) {
+  // φ and −φ trace the same points: u → π − u maps one half cycle onto the other, since
+  // sin(π − u) = sin u and sin(π − u − ψ) = sin(u + ψ).
+  const AnalysisInputs in = BusyInputs();
+  for (double phase : {20.0, 55.0, 89.9}) {
+    const LoadFigures a = AnalyseLoad(in, 4, phase);
+    const LoadFigures b = AnalyseLoad(in, 4, -phase);
+    ASSERT_FALSE(a.verdict.safe) << "the case should exercise the whole verdict";
+    ExpectSame(a.vpMax, b.vpMax, "Vp,max");
+    ExpectSame(a.outputWatts, b.outputWatts, "output");
+    ExpectSame(a.peak.watts, b.peak.watts, "Ppk");
+    ExpectSamePoint(a.peak.point, b.peak.point, "peak point");
+    ExpectSame(a.epdr, b.epdr, "EPDR");
+    ExpectSame(a.worstMean.watts, b.worstMean.watts, "mean");
+    ExpectSame(a.worstMean.vp, b.worstMean.vp, "mean's Vp");
+    ExpectSame(a.rthCaMax, b.rthCaMax, "Rth(c-a)");
+    ExpectSame(a.tc, b.tc, "Tc");
+    ExpectSame(a.verdict.margin, b.verdict.margin, "margin");
+    EXPECT_EQ(a.verdict.worstLimit, b.verdict.worstLimit);
+    ExpectSamePoint(a.verdict.worstPoint, b.verdict.worstPoint, "worst point");
+    EXPECT_EQ(a.verdict.firstLimit, b.verdict.firstLimit);
+    ExpectSame(a.verdict.leaveVp, b.verdict.leaveVp, "leaving amplitude");
+    ExpectSamePoint(a.verdict.leavePoint, b.verdict.leavePoint, "leaving point");
+    ExpectSame(a.verdict.excessPercent, b.verdict.excessPercent, "excess");
+    ExpectSame(a.verdict.vceMax, b.verdict.vceMax, "Vce max");
+    ExpectSame(a.offDeviceVceMax, b.offDeviceVceMax, "off device");
+
+    const OutputStage plus(a.stage);
+    const OutputStage minus(b.stage);
+    const std::vector<VceIc> forward = plus.Trajectory(a.vpMax, 181);
+    const std::vector<VceIc> backward = minus.Trajectory(b.vpMax, 181);
+    for (std::size_t k = 0; k < forward.size(); ++k) {
+      ExpectSamePoint(forward[k], backward[forward.size() - 1 - k], "trajectory");
+    }
+  }
+}
+
+TEST(LoadAnalysis, TrajectoryRunsFromTheCurrentsZeroCrossingToTheNext) {
+  // 60°, Ro 0: the current starts at zero with the output at Vp·sin 60°, so Vce = Vcc − Vp sin 60°,
+  // and ends at zero with Vce = Vcc + Vp sin 60°; half way, Ic = Vp / |Z|.
+  const OutputStage stage(StageFor(StageInputs(40, 0, 0), 8, 60));
+  const std::vector<VceIc> t = stage.Trajectory(40, 3);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_NEAR(t[0].vce, 40 - 40 * std::sin(kPi / 3), 1e-12);
+  EXPECT_EQ(t[0].ic, 0);
+  EXPECT_NEAR(t[1].ic, 5, 1e-14);
+  EXPECT_NEAR(t[1].vce, 40 - 40 * std::cos(kPi / 3), 1e-12);  // sin(π/2 + 60°)
+  EXPECT_NEAR(t[2].vce, 40 + 40 * std::sin(kPi / 3), 1e-12);
+  EXPECT_EQ(t[2].ic, 0);
+}
+
+TEST(LoadAnalysis, PhaseSweepForTheSecondChart) {
+  // Ro 0, Vsat 0: EPDR at each angle is Howard's, falling as the angle grows.
+  const std::vector<PhasePoint> sweep = SweepPhase(StageInputs(30, 0, 0), 8, 4);
+  ASSERT_EQ(sweep.size(), 4u);
+  EXPECT_EQ(sweep.front().phaseDeg, 0);
+  EXPECT_EQ(sweep.back().phaseDeg, 89.9);
+  EXPECT_NEAR(sweep[1].phaseDeg, 89.9 / 3, 1e-12);
+  const double a = 5 * kPi / 6;
+  for (const PhasePoint& p : sweep) {
+    const double phi = p.phaseDeg * kPi / 180;
+    const double howard = 8 * 0.25 / ((1 - std::sin(a + 2 * phi / 3)) * std::sin(a - phi / 3));
+    EXPECT_LT(Relative(p.epdr, howard), 1e-12) << p.phaseDeg;
+    EXPECT_LT(Relative(p.ppk, 900 / (4 * howard)), 1e-12) << p.phaseDeg;
+  }
+  for (std::size_t k = 1; k < sweep.size(); ++k) EXPECT_LT(sweep[k].epdr, sweep[k - 1].epdr);
+}
+
+TEST(LoadAnalysis, EveryLoadButNone) {
+  AnalysisInputs in = BusyInputs();
+  in.loads = {8, 0, 4};
+  in.phaseDeg = 30;
+  const AnalysisResult result = Analyse(in);
+  ASSERT_TRUE(result.loads[0] && result.loads[2]);
+  EXPECT_FALSE(result.loads[1]);
+  EXPECT_EQ(result.loads[2]->loadOhms, 4);
+  EXPECT_EQ(result.rated.Pc(), 125);
+  // Each load's derated boundary follows its own case temperature: the 4 Ω load runs hotter, so
+  // its second-breakdown line is derated further (1 − 0.004·(Tc − 25)).
+  EXPECT_GT(result.loads[2]->tc, result.loads[0]->tc);
+  for (const auto& load : {result.loads[0], result.loads[2]}) {
+    EXPECT_DOUBLE_EQ(load->derated.SecondBreakdownFactor(), 1 - 0.004 * (load->tc - 25));
+    EXPECT_EQ(load->derated.Pc(), 39);
+  }
+  EXPECT_TRUE(result.loads[0]->vceoCoversOffDevice);  // 2·45 − 1.8 = 88.2 V ≤ 160 V
+}
+
+TEST(LoadAnalysis, FiguresBeyondTheDoubleRangeRaiseTheOverflowError) {
+  // Vcc 1e200 V into 8 Ω: the peak dissipation is about 1e399 W.
+  try {
+    AnalyseLoad(StageInputs(1e200, 0, 0), 8, 30);
+    FAIL() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("浮動小数点数のオーバーフロー"));
+  }
+}
+
+bool AllNumbers(const LoadFigures& f) {
+  const double figures[] = {f.vpMax,
+                            f.outputWatts,
+                            f.peak.watts,
+                            f.peak.point.vce,
+                            f.peak.point.ic,
+                            f.epdr,
+                            f.worstMean.watts,
+                            f.worstMean.vp,
+                            f.rthCaMax,
+                            f.tc,
+                            f.verdict.margin,
+                            f.verdict.worstPoint.vce,
+                            f.verdict.worstPoint.ic,
+                            f.verdict.leaveVp,
+                            f.verdict.leavePoint.vce,
+                            f.verdict.leavePoint.ic,
+                            f.verdict.excessPercent,
+                            f.offDeviceVceMax};
+  return std::none_of(std::begin(figures), std::end(figures),
+                      [](double v) { return std::isnan(v); });
+}
+
+TEST(LoadAnalysis, ExtremeInputsStillGiveNumbers) {
+  const struct {
+    const char* what;
+    double vcc, ro, vsat, load, phaseDeg, devices;
+    std::optional<SecondBreakdownLine> sb;
+  } rows[] = {
+      {"tiny supply", 1e-150, 0, 0, 8, 45, 1, std::nullopt},
+      {"tiny load", 30, 0, 0, 1e-290, 45, 1, std::nullopt},
+      {"huge load", 30, 1e-300, 2, 1e300, 89.9, 1, std::nullopt},
+      {"huge supply impedance", 30, 1e300, 2, 8, 60, 1, std::nullopt},
+      {"many devices", 30, 1, 2, 8, 45, 1e300, std::nullopt},
+      {"Vsat a hair below Vcc", 30, 1, 30 - 3.5e-15, 8, 45, 1, std::nullopt},
+      {"steep line", 40, 0, 0, 8, 30, 1, SecondBreakdownLine{20, 5, 20.0001, 1}},
+      {"shallow line", 40, 0, 0, 8, 30, 1, SecondBreakdownLine{1, 5, 1e300, 4.9}},
+      {"line far away", 40, 0, 0, 8, 30, 1, SecondBreakdownLine{1e-300, 1e300, 1e300, 1e-300}},
+  };
+  for (const auto& r : rows) {
+    AnalysisInputs in = StageInputs(r.vcc, r.ro, r.vsat, r.devices);
+    in.icMax = 10;
+    in.deratedPc = 50;
+    in.vceo = 100;
+    in.secondBreakdown = r.sb;
+    EXPECT_TRUE(AllNumbers(AnalyseLoad(in, r.load, r.phaseDeg))) << r.what;
+    for (const PhasePoint& p : SweepPhase(in, r.load, 3)) {
+      EXPECT_FALSE(std::isnan(p.ppk) || std::isnan(p.epdr)) << r.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvane
