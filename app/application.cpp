@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
+#include "app/application.h"
 
 #include <QApplication>
 
 #include <memory>
 
-#include "errorbox.h"
-#include "uifont.h"
-#include "windows.h"
+#include "app/errorbox.h"
+#include "app/uifont.h"
+#include "app/windowset.h"
 
 namespace korvane {
 
@@ -17,9 +17,9 @@ int RunKorvane(int& argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   SetUpLook();
-  std::unique_ptr<Windows> windows;
+  std::unique_ptr<WindowSet> windows;
   Guarded([&windows] {
-    windows = std::make_unique<Windows>();
+    windows = std::make_unique<WindowSet>();
     windows->form1.show();
   });
   if (!windows) return 0;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "digitsonly.h"
+#include "app/digitsonly.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

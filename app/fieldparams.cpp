@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fieldparams.h"
+#include "app/fieldparams.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "widgettext.h"
+#include "app/widgettext.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "designparams.h"
+#include "chart/designparams.h"
 
 class QLabel;
 class QLineEdit;

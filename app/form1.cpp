@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -10,19 +10,19 @@
 #include <QShowEvent>
 #include <array>
 
-#include "calcerror.h"
-#include "chartstate.h"
-#include "desktop.h"
-#include "digitsonly.h"
-#include "errorbox.h"
-#include "form3.h"
-#include "helpdocument.h"
-#include "loads.h"
-#include "numbertext.h"
-#include "real.h"
+#include "app/desktop.h"
+#include "app/digitsonly.h"
+#include "app/errorbox.h"
+#include "app/form3.h"
+#include "app/helpdocument.h"
+#include "app/widgettext.h"
+#include "app/windowplacement.h"
+#include "chart/calcerror.h"
+#include "chart/chartstate.h"
+#include "chart/loads.h"
+#include "chart/numbertext.h"
+#include "chart/real.h"
 #include "ui_form1.h"
-#include "widgettext.h"
-#include "windowplacement.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "chart.h"
-#include "fieldparams.h"
+#include "app/fieldparams.h"
+#include "chart/chart.h"
 
 class QDialog;
 

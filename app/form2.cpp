@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form2.h"
+#include "app/form2.h"
 
 #include <QPixmap>
 
+#include "app/uifont.h"
+#include "app/widgettext.h"
 #include "ui_form2.h"
-#include "uifont.h"
-#include "widgettext.h"
 
 namespace korvane {
 

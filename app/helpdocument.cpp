@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "helpdocument.h"
+#include "app/helpdocument.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "desktop.h"
+#include "app/desktop.h"
 
 namespace korvane {
 

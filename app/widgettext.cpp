@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgettext.h"
+#include "app/widgettext.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windowplacement.h"
+#include "app/windowplacement.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "errorbox.h"
+#include "app/errorbox.h"
 
 namespace korvane {
 

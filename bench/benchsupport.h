@@ -10,8 +10,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "calcerror.h"
-#include "chart.h"
+#include "chart/calcerror.h"
+#include "chart/chart.h"
 
 namespace korvane::bench {
 

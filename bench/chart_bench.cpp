@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "benchsupport.h"
-#include "chart.h"
-#include "chartstate.h"
-#include "designparams.h"
-#include "numbertext.h"
-#include "real.h"
-#include "uifont.h"
+#include "app/uifont.h"
+#include "bench/benchsupport.h"
+#include "chart/chart.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
+#include "chart/numbertext.h"
+#include "chart/real.h"
 
 namespace korvane::bench {
 namespace {

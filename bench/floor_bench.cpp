@@ -18,15 +18,15 @@
 #include <utility>
 #include <vector>
 
-#include "benchsupport.h"
-#include "chart.h"
-#include "chartcanvas.h"
-#include "chartstate.h"
-#include "designparams.h"
-#include "loads.h"
-#include "numbertext.h"
-#include "polyline.h"
-#include "real.h"
+#include "bench/benchsupport.h"
+#include "chart/chart.h"
+#include "chart/chartcanvas.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
+#include "chart/loads.h"
+#include "chart/numbertext.h"
+#include "chart/polyline.h"
+#include "chart/real.h"
 
 namespace korvane::bench {
 namespace {

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
+#include "app/application.h"
 
 namespace korvane::bench {
 namespace {

@@ -16,10 +16,10 @@
 #include <chrono>
 #include <cstddef>
 
-#include "benchsupport.h"
-#include "desktop.h"
-#include "errorbox.h"
-#include "windows.h"
+#include "app/desktop.h"
+#include "app/errorbox.h"
+#include "app/windowset.h"
+#include "bench/benchsupport.h"
 
 namespace korvane::bench {
 namespace {
@@ -62,7 +62,7 @@ constexpr std::array<const char*, 3> kReadout{"Edit7", "Edit8", "Edit16"};
 // between two neighbouring pixels, so every move changes all three figures.
 void BM_CursorMoveAgainstSetText(benchmark::State& state) {
   CountedErrors errors;
-  Windows windows;
+  WindowSet windows;
   TForm1& form = windows.form1;
   QWidget* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
   std::array<QLineEdit*, 3> fields{};

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart.h"
+#include "chart/chart.h"
 
-#include "chartcanvas.h"
-#include "designparams.h"
-#include "grid.h"
-#include "loadlines.h"
-#include "pccurves.h"
+#include "chart/chartcanvas.h"
+#include "chart/designparams.h"
+#include "chart/grid.h"
+#include "chart/loadlines.h"
+#include "chart/pccurves.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "chartstate.h"
+#include "chart/chartstate.h"
 
 namespace korvane {
 

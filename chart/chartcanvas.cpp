@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chartcanvas.h"
+#include "chart/chartcanvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chartstate.h"
+#include "chart/chartstate.h"
 
-#include "real.h"
+#include "chart/real.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "designparams.h"
+#include "chart/designparams.h"
 
-#include "numbertext.h"
+#include "chart/numbertext.h"
 
 namespace korvane {
 

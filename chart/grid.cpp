@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "grid.h"
+#include "chart/grid.h"
 
 #include <climits>
 #include <cmath>
 #include <utility>
 
-#include "chartcanvas.h"
-#include "chartstate.h"
-#include "designparams.h"
-#include "numbertext.h"
+#include "chart/chartcanvas.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
+#include "chart/numbertext.h"
 
 namespace korvane {
 

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "loadlines.h"
+#include "chart/loadlines.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "chartcanvas.h"
-#include "chartstate.h"
-#include "designparams.h"
-#include "loads.h"
-#include "polyline.h"
-#include "real.h"
+#include "chart/chartcanvas.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
+#include "chart/loads.h"
+#include "chart/polyline.h"
+#include "chart/real.h"
 
 namespace korvane {
 

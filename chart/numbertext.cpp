@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbertext.h"
+#include "chart/numbertext.h"
 
 #include <QLocale>
 
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calcerror.h"
+#include "chart/calcerror.h"
 
 namespace korvane {
 

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pccurves.h"
+#include "chart/pccurves.h"
 
 #include <cmath>
 #include <optional>
 
-#include "chartcanvas.h"
-#include "chartstate.h"
-#include "designparams.h"
-#include "numbertext.h"
-#include "polyline.h"
-#include "real.h"
+#include "chart/chartcanvas.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
+#include "chart/numbertext.h"
+#include "chart/polyline.h"
+#include "chart/real.h"
 
 namespace korvane {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "polyline.h"
+#include "chart/polyline.h"
 
 #include <cmath>
 
-#include "calcerror.h"
-#include "real.h"
+#include "chart/calcerror.h"
+#include "chart/real.h"
 
 namespace korvane {
 

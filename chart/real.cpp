@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "real.h"
+#include "chart/real.h"
 
 #include <cfloat>
 #include <climits>
 
-#include "calcerror.h"
+#include "chart/calcerror.h"
 
 namespace korvane {
 

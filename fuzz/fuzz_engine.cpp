@@ -14,12 +14,12 @@
 
 #include <cstdint>
 
-#include "calcerror.h"
-#include "chart.h"
-#include "chartstate.h"
-#include "designparams.h"
-#include "fuzzsupport.h"
-#include "infofigures.h"
+#include "chart/calcerror.h"
+#include "chart/chart.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
+#include "fuzz/fuzzsupport.h"
+#include "info/infofigures.h"
 
 namespace korvane::fuzz {
 namespace {

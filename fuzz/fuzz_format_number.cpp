@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calcerror.h"
-#include "fuzzsupport.h"
-#include "numbertext.h"
+#include "chart/calcerror.h"
+#include "chart/numbertext.h"
+#include "fuzz/fuzzsupport.h"
 
 namespace korvane::fuzz {
 namespace {

@@ -15,9 +15,9 @@
 #include <regex>
 #include <string>
 
-#include "calcerror.h"
-#include "fuzzsupport.h"
-#include "numbertext.h"
+#include "chart/calcerror.h"
+#include "chart/numbertext.h"
+#include "fuzz/fuzzsupport.h"
 
 namespace korvane::fuzz {
 namespace {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "analysisfixture.h"
 #include "chart/calcerror.h"
+#include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
 namespace {

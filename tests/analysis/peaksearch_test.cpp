@@ -10,7 +10,7 @@
 
 #include "analysis/loadanalysis.h"
 #include "analysis/outputstage.h"
-#include "analysisfixture.h"
+#include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
 namespace {

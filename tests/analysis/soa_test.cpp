@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "analysis/loadanalysis.h"
-#include "analysisfixture.h"
+#include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart.h"
-#include "chartcanvas.h"
-#include "designparams.h"
-#include "windowsfixture.h"
+#include "chart/chart.h"
+#include "chart/chartcanvas.h"
+#include "chart/designparams.h"
+#include "tests/app/windowsfixture.h"
 
 namespace korvane {
 namespace {

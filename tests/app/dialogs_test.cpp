@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "errorbox.h"
-#include "windowsfixture.h"
+#include "app/errorbox.h"
+#include "tests/app/windowsfixture.h"
 
 namespace korvane {
 namespace {

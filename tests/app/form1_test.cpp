@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "chartcanvas.h"
-#include "chartimage.h"
-#include "chartstate.h"
-#include "spinbutton.h"
+#include "app/chartimage.h"
+#include "app/spinbutton.h"
+#include "chart/chartcanvas.h"
+#include "chart/chartstate.h"
+#include "tests/app/windowsfixture.h"
 #include "tests/support/knownerrors.h"
-#include "windowsfixture.h"
 
 namespace korvane {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <initializer_list>
 
-#include "desktop.h"
-#include "helpdocument.h"
-#include "windowsfixture.h"
+#include "app/desktop.h"
+#include "app/helpdocument.h"
+#include "tests/app/windowsfixture.h"
 
 namespace korvane {
 namespace {

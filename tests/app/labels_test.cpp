@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QPalette>
 
-#include "widgettext.h"
-#include "windowsfixture.h"
+#include "app/widgettext.h"
+#include "tests/app/windowsfixture.h"
 
 namespace korvane {
 namespace {

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "spinbutton.h"
+#include "app/spinbutton.h"
+#include "tests/app/windowsfixture.h"
 #include "tests/support/knownerrors.h"
-#include "windowsfixture.h"
 
 // A long, seeded run of real user input on the real windows. A failure names its seed; set
 // KORVANE_RANDOM_SEED to that number to replay exactly that run (and only it).

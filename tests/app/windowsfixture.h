@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
-#include "chartimage.h"
-#include "desktop.h"
-#include "errorbox.h"
-#include "windows.h"
+#include "app/chartimage.h"
+#include "app/desktop.h"
+#include "app/errorbox.h"
+#include "app/windowset.h"
 
 namespace korvane {
 
@@ -40,7 +40,7 @@ class WindowsTest : public ::testing::Test {
 
   // Creates the windows and shows the main one, as start-up does.
   void Start(const std::function<void(TForm1&)>& beforeShow = {}) {
-    windows = std::make_unique<Windows>();
+    windows = std::make_unique<WindowSet>();
     if (beforeShow) beforeShow(main());
     main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
@@ -90,7 +90,7 @@ class WindowsTest : public ::testing::Test {
     EXPECT_TRUE(ran);
   }
 
-  std::unique_ptr<Windows> windows;
+  std::unique_ptr<WindowSet> windows;
   std::vector<QString> errors;
   std::vector<QImage> copies;
   std::vector<QString> opened;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chartcanvas.h"
+#include "chart/chartcanvas.h"
 
 #include <QFontMetrics>
 
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <set>
 
-#include "chart.h"
-#include "designparams.h"
+#include "chart/chart.h"
+#include "chart/designparams.h"
 
 namespace korvane {
 namespace {

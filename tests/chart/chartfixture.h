@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "calcerror.h"
-#include "chartcanvas.h"
-#include "chartstate.h"
-#include "designparams.h"
+#include "chart/calcerror.h"
+#include "chart/chartcanvas.h"
+#include "chart/chartstate.h"
+#include "chart/designparams.h"
 #include "tests/support/knownerrors.h"
 
 namespace korvane {

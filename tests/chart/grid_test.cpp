@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "grid.h"
+#include "chart/grid.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "chartfixture.h"
-#include "numbertext.h"
+#include "chart/numbertext.h"
+#include "tests/chart/chartfixture.h"
 
 namespace korvane {
 namespace {

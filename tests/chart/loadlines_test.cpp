@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "loadlines.h"
+#include "chart/loadlines.h"
 
 #include <gtest/gtest.h>
 
-#include "chartfixture.h"
-#include "grid.h"
-#include "polyline.h"
-#include "real.h"
+#include "chart/grid.h"
+#include "chart/polyline.h"
+#include "chart/real.h"
+#include "tests/chart/chartfixture.h"
 
 namespace korvane {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "chartfixture.h"
-#include "real.h"
+#include "chart/real.h"
+#include "tests/chart/chartfixture.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbertext.h"
+#include "chart/numbertext.h"
 #include "tests/support/knownerrors.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calcerror.h"
-#include "scopedlocale.h"
+#include "chart/calcerror.h"
+#include "tests/chart/scopedlocale.h"
 
 namespace korvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "calcerror.h"
-#include "chart.h"
-#include "designparams.h"
+#include "chart/calcerror.h"
+#include "chart/chart.h"
+#include "chart/designparams.h"
 #include "info/infofigures.h"
 #include "tests/support/knownerrors.h"
 

@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "app/form1.h"
+#include "app/form2.h"
+#include "app/form3.h"
 
 namespace korvane {
 
 // The program's three windows, created in order: the main window, then the version and the
 // information windows, hidden until the menus show them. They live until the program ends.
-struct Windows {
-  Windows();
+struct WindowSet {
+  WindowSet();
 
   TForm1 form1;
   TForm2 form2;

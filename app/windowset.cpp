@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows.h"
+#include "app/windowset.h"
 
 namespace korvane {
 
-Windows::Windows() : form2(&form1), form3(form1.Params(), &form1) {
+WindowSet::WindowSet() : form2(&form1), form3(form1.Params(), &form1) {
   form1.SetDialogs(&form2, &form3);
 }
 
