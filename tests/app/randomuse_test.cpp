@@ -20,14 +20,22 @@
 #include <vector>
 
 #include "app/spinbutton.h"
+#include "tests/app/randomuse_generator.h"
 #include "tests/app/windowsfixture.h"
 #include "tests/support/knownerrors.h"
 
-// A long, seeded run of real user input on the real windows. A failure names its seed; set
-// KORVANE_RANDOM_SEED to that number to replay exactly that run (and only it).
+// A long, seeded run of real user input on the real windows, read as the model of what the
+// windows must show and the oracle that checks it; the inputs and events come from the generator
+// beside it. A failure names its seed; set KORVANE_RANDOM_SEED to that number to replay exactly
+// that run (and only it).
 
 namespace korvane {
 namespace {
+
+using test::Dice;
+using test::RandomText;
+using test::SensibleText;
+using test::Separator;
 
 // Odd seeds run with the comma as the decimal separator, even ones with the point.
 constexpr std::uint32_t kDefaultSeeds[] = {1, 2, 7, 20};
@@ -38,32 +46,6 @@ constexpr int kSpinMinimum = 1;
 constexpr int kSpinMaximum = 1000;
 constexpr int kSpinStart = 50;
 constexpr int kSpinIncrement = 5;
-
-// Draws from std::mt19937 by hand: the standard distributions differ between library vendors,
-// and a seed must replay the same run everywhere.
-class Dice {
- public:
-  explicit Dice(std::uint32_t seed) : engine_(seed) {}
-
-  // Uniform in [0, n), without modulo bias.
-  int Below(int n) {
-    const std::uint64_t range = std::uint64_t(1) << 32;
-    const std::uint64_t limit = range - range % std::uint64_t(n);
-    for (;;) {
-      const std::uint64_t r = engine_() & 0xFFFFFFFFu;
-      if (r < limit) return int(r % std::uint64_t(n));
-    }
-  }
-  int Between(int low, int high) { return low + Below(high - low + 1); }
-  bool Percent(int p) { return Below(100) < p; }
-  template <typename T, std::size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Below(int(N))];
-  }
-
- private:
-  std::mt19937 engine_;
-};
 
 struct FieldInfo {
   const char* name;
@@ -110,11 +92,6 @@ QString NotANumberError(const QString& text) {
   return test::InBox(test::NotANumber(text));
 }
 
-QChar Separator() {
-  const QString point = QLocale().decimalPoint();
-  return point.isEmpty() ? QChar(u'.') : point.front();
-}
-
 // Written the way anyone writes a number: digits, maybe a fraction, maybe an exponent. Such a text
 // must never be refused as not a number.
 bool IsPlainNumber(const QString& text) {
@@ -150,108 +127,6 @@ std::string Shown(const QString& text) {
   if (text.size() <= kShownLength) return "'" + text.toStdString() + "'";
   return "'" + text.left(kShownLength).toStdString() + "...' (" + std::to_string(text.size()) +
          " chars)";
-}
-
-// A figure a user of the program might really type, in the local notation.
-QString SensibleText(Dice& dice) {
-  static const char* const kSensible[] = {
-      "0",  "1",  "2",   "3",   "4",   "6",   "8",   "10",  "16",  "25",   "30",  "35",
-      "40", "50", "60",  "90",  "100", "150", "200", "0.3", "0.5", "2.5",  "1.5", "0.05",
-      "12", "45", "120", "175", "999", "0.1", "0.8", "3.3", "75",  "1000", "5",   "0.01",
-  };
-  return QString::fromLatin1(dice.Pick(kSensible)).replace(u'.', Separator());
-}
-
-// What users type into a number field: mostly sensible figures, then every way of getting one
-// wrong, the edges of the double range, and plain junk. ASCII only: that is all QTest can type.
-QString RandomText(Dice& dice) {
-  const QChar separator = Separator();
-  const QChar otherSeparator = separator == u'.' ? QChar(u',') : QChar(u'.');
-  const auto local = [separator](const char* text) {
-    return QString::fromLatin1(text).replace(u'.', separator);
-  };
-  const auto digits = [&dice](int count) {
-    QString out;
-    for (int k = 0; k < count; ++k) out += QChar(char16_t(u'0' + dice.Below(10)));
-    return out;
-  };
-
-  const int kind = dice.Below(20);
-  if (kind < 8) return SensibleText(dice);
-  if (kind < 12) {
-    static const char* const kEdges[] = {
-        "",
-        " ",
-        "-0",
-        "+0",
-        "-1",
-        "-8",
-        "1E308",
-        "-1E308",
-        "1E309",
-        "1.7976931348623157E308",
-        "1.8E308",
-        "1E-300",
-        "-1E-300",
-        "4.9E-324",
-        "1E-330",
-        "2.2250738585072014E-308",
-        "1E15",
-        "1E16",
-        "1e",
-        "1e+",
-        ".",
-        "-.",
-        ".5",
-        "5.",
-        "E5",
-        "INF",
-        "NAN",
-        "-",
-        "+",
-        "1 000",
-        "0x1A",
-        "1.5.2",
-        "  42  ",
-        "99999999999999999999",
-        "1E99999999999999999999",
-        "1E-99999999999999999999",
-        "0.000000000000000000000000000001",
-        "123456789012345678901234567890",
-    };
-    return local(dice.Pick(kEdges));
-  }
-  if (kind < 18) {
-    QString t;
-    if (dice.Percent(10)) t += QString(dice.Between(1, 3), u' ');
-    if (dice.Percent(30)) t += dice.Percent(50) ? u'-' : u'+';
-    if (dice.Percent(3)) t += dice.Percent(50) ? u'-' : u'+';
-    t += digits(dice.Percent(4) ? dice.Between(300, 420) : dice.Between(0, 8));
-    if (dice.Percent(40)) {
-      t += dice.Percent(85) ? separator : otherSeparator;
-      t += dice.Percent(3) ? QString(dice.Between(300, 340), u'0') + u'1'
-                           : digits(dice.Between(0, 6));
-      if (dice.Percent(5)) t += separator;
-    }
-    if (dice.Percent(30)) {
-      t += dice.Percent(50) ? u'E' : u'e';
-      if (dice.Percent(50)) t += dice.Percent(50) ? u'-' : u'+';
-      static const char* const kExponents[] = {
-          "0",   "5",   "15",  "16",  "300", "307",   "308",
-          "309", "320", "324", "330", "400", "65536", "99999999999999999999",
-      };
-      t += dice.Percent(50) ? QString::fromLatin1(dice.Pick(kExponents)) : digits(dice.Below(4));
-    }
-    if (dice.Percent(10)) {
-      t.insert(dice.Below(int(t.size()) + 1), QChar(char16_t(u'a' + dice.Below(26))));
-    }
-    if (dice.Percent(10)) t += QString(dice.Between(1, 3), u' ');
-    return t;
-  }
-  QString junk;
-  const int length = dice.Below(13);
-  for (int k = 0; k < length; ++k) junk += QChar(char16_t(dice.Between(0x20, 0x7E)));
-  return junk;
 }
 
 class RandomUse : public WindowsTest {
