@@ -12,6 +12,7 @@
 #include "analysis/analysisinputs.h"
 #include "analysis/loadanalysis.h"
 #include "analysis/peaksearch.h"
+#include "bench/benchsupport.h"
 #include "chart/calcerror.h"
 #include "chart/designparams.h"
 
@@ -70,10 +71,5 @@ BENCHMARK(BM_HalfCycleMaximum)->Arg(0)->Arg(1);
 }  // namespace korvane::bench
 
 int main(int argc, char** argv) {
-  QLocale::setDefault(QLocale::c());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return korvane::bench::RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QSize>
 
 #include <benchmark/benchmark.h>
@@ -91,6 +92,17 @@ void TimeAgainst(benchmark::State& state, Operation&& operation, Reference&& ref
                          benchmark::Counter::kAvgIterations);
   state.counters[yardstick.ratioCounter] =
       double(operationTotal.count()) / double(referenceTotal.count());
+}
+
+// Runs the benchmarks named on the command line (all by default), figures written with the point
+// whatever the machine's locale.
+inline int RunBenchmarks(int& argc, char** argv) {
+  QLocale::setDefault(QLocale::c());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace korvane::bench

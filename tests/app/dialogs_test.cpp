@@ -32,19 +32,12 @@ TEST_F(WindowsTest, RealErrorBoxShowsTheTypedTextAsTyped) {
   Start();
   Desktop::Restore();
   Type("Edit9", QStringLiteral("<b>1</b>"));  // read as markup, it would show a bold 1
-  bool shown = false;
-  QTimer::singleShot(0, &main(), [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown = true;
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvane"));
-    EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(box->text(), QStringLiteral("'<b>1</b>' は浮動小数点数ではありません."));
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  CheckRealBox([](QMessageBox& box) {
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    EXPECT_EQ(box.text(), QStringLiteral("'<b>1</b>' は浮動小数点数ではありません."));
   });
   Click("Button1");
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(boxShown);
 }
 
 class InformationWindow : public WindowsTest {

@@ -154,19 +154,12 @@ TEST_F(HelpMenu, RealMessageIsAModalWarningShownAsPlainText) {
   Desktop::Restore();
   Desktop::Instance().programFolder = [this] { return bin_; };
   Start();
-  bool shown = false;
-  QTimer::singleShot(0, &main(), [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown = true;
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvane"));
-    EXPECT_EQ(box->icon(), QMessageBox::Warning);
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(box->text().contains(kHelp));
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  CheckRealBox([](QMessageBox& box) {
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    EXPECT_TRUE(box.text().contains(kHelp));
   });
   ChooseHelp();
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(boxShown);
   EXPECT_TRUE(main().isVisible());
 }
 

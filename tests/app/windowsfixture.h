@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +79,20 @@ class WindowsTest : public ::testing::Test {
 
   QImage ChartOnScreen() { return Find<ChartImage>(main(), "Image1")->Image(); }
 
+  // Checks the real message box that the next step brings up (the desktop's services put back
+  // first), then dismisses it with OK. Returns whether a box came up.
+  void CheckRealBox(const std::function<void(QMessageBox& box)>& check) {
+    QTimer::singleShot(0, &main(), [this, check] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      boxShown = true;
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvane"));
+      EXPECT_EQ(box->textFormat(), Qt::PlainText);  // it may quote anything typed
+      check(*box);
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+  }
+
   // Runs `whileOpen` once the modal window is up, then closes it; returns after the modal call.
   void WhileModal(QWidget& dialog, const std::function<void()>& open,
                   const std::function<void()>& whileOpen) {
@@ -91,6 +107,7 @@ class WindowsTest : public ::testing::Test {
   }
 
   std::unique_ptr<WindowSet> windows;
+  bool boxShown = false;
   std::vector<QString> errors;
   std::vector<QImage> copies;
   std::vector<QString> opened;
