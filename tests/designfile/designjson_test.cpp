@@ -372,7 +372,9 @@ TEST(DesignFileError, MessagesNameTheFileAndWhatIsWrong) {
   QSet<QString> seen;
   for (const DesignFileProblem problem : problems) {
     const QString message = DesignFileError{problem, detail, file}.Message();
-    EXPECT_TRUE(message.startsWith(u'\'' + file + u'\'')) << message.toStdString();
+    const QString quoted = u'\'' + file + QStringLiteral("' ");
+    EXPECT_TRUE(message.startsWith(quoted)) << message.toStdString();
+    EXPECT_NE(message.at(quoted.size()), u' ') << message.toStdString();
     const bool showsDetail =
         problem == DesignFileProblem::CannotRead || problem == DesignFileProblem::NotJson ||
         problem == DesignFileProblem::NewerVersion || problem == DesignFileProblem::NotAnObject ||
@@ -385,7 +387,7 @@ TEST(DesignFileError, MessagesNameTheFileAndWhatIsWrong) {
   EXPECT_EQ((DesignFileError{DesignFileProblem::NotAText, "fields.Vcc", "a.kvd"}.Message()),
             QStringLiteral("'a.kvd' の fields.Vcc が文字列ではありません"));
   EXPECT_EQ((DesignFileError{DesignFileProblem::Truncated, {}, {}}.Message()),
-            QStringLiteral("設計ファイル は途中で切れています"));
+            QStringLiteral("設計ファイルは途中で切れています"));
 }
 
 struct UnparsedCase {
