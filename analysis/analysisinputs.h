@@ -33,17 +33,22 @@ struct AnalysisInputInfo {
   AnalysisInput input;
   const char* name;         // as design files know it
   const char* defaultText;  // none of the defaults holds a decimal separator
+  bool mayBeEmpty;          // the second-breakdown points may be left empty: then no S/b line
 };
 
 inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInputs{{
-    {AnalysisInput::PhaseDeg, "phase_deg", "45"},
-    {AnalysisInput::Devices, "n", "1"},
-    {AnalysisInput::SbV1, "sb_v1", ""},
-    {AnalysisInput::SbI1, "sb_i1", ""},
-    {AnalysisInput::SbV2, "sb_v2", ""},
-    {AnalysisInput::SbI2, "sb_i2", ""},
-    {AnalysisInput::SbK, "sb_k", "0"},
+    {AnalysisInput::PhaseDeg, "phase_deg", "45", false},
+    {AnalysisInput::Devices, "n", "1", false},
+    {AnalysisInput::SbV1, "sb_v1", "", true},
+    {AnalysisInput::SbI1, "sb_i1", "", true},
+    {AnalysisInput::SbV2, "sb_v2", "", true},
+    {AnalysisInput::SbI2, "sb_i2", "", true},
+    {AnalysisInput::SbK, "sb_k", "0", false},
 }};
+
+constexpr const AnalysisInputInfo& InfoOf(AnalysisInput input) {
+  return kAnalysisInputs[static_cast<std::size_t>(input)];
+}
 
 // The analysis window's texts, as typed, starting from the defaults.
 class AnalysisTexts {

@@ -6,7 +6,7 @@
 #
 #   fuzz/run.sh TARGET SECONDS [libFuzzer options...]
 #
-# TARGET is fuzz_parse_number, fuzz_format_number or fuzz_engine. The seeds in fuzz/corpus/TARGET
+# TARGET is fuzz_parse_number, fuzz_format_number, fuzz_engine or fuzz_design_reader. The seeds in fuzz/corpus/TARGET
 # are only read; new inputs go to build-fuzz/scratch/TARGET, and crashes, hangs (over 10 s) and
 # the log to build-fuzz/artifacts/TARGET. One fuzzing process at a time: the machine is shared.
 set -euo pipefail
@@ -14,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:?usage: fuzz/run.sh TARGET SECONDS [libFuzzer options...]}"
 seconds="${2:?usage: fuzz/run.sh TARGET SECONDS [libFuzzer options...]}"
 shift 2
-targets=(fuzz_parse_number fuzz_format_number fuzz_engine)
+targets=(fuzz_parse_number fuzz_format_number fuzz_engine fuzz_design_reader)
 [[ " ${targets[*]} " == *" $target "* ]] || { echo "unknown target: $target" >&2; exit 2; }
 
 build="$root/build-fuzz"

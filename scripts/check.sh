@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || { echo "Configure first: scripts/build.sh"; exit 2; }
 
 "$(dirname "$0")"/format-check.sh
-mapfile -t units < <(git ls-files 'chart/*.cpp' 'info/*.cpp' 'analysis/*.cpp' 'app/*.cpp')
+mapfile -t units < <(git ls-files 'chart/*.cpp' 'info/*.cpp' 'analysis/*.cpp' 'designfile/*.cpp' 'app/*.cpp')
 
 echo "clang-tidy: ${#units[@]} files"
 # The forms' generated headers must exist before their users are analysed.
@@ -19,5 +19,5 @@ printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build --qui
 echo "cppcheck"
 cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
   --library=qt --inline-suppr --suppress=missingIncludeSystem \
-  -I . chart info app analysis
+  -I . chart info analysis designfile app
 echo "All checks passed."
