@@ -73,11 +73,27 @@ const std::vector<WorstCase>& WorstCases() {
       {"Vceo 1E15, default full scales", {{DesignInput::Vceo, "1E15"}}},
       {"load 1E-300", {{DesignInput::Rl1, "1E-300"}}},
       {"load 1E300", {{DesignInput::Rl1, "1E300"}}},
-      // Vce no longer moves one way only: these load lines are traced step by step.
+      // Load and supply impedance of opposite signs: the two terms of Vce pull apart.
       {"Vcc 1E15, supply impedance -1",
        {{DesignInput::Vcc, "1E15"}, {DesignInput::SupplyRo, "-1"}}},
       {"load -8", {{DesignInput::Rl1, "-8"}}},
-      // The same with lines that never leave the image: stepped up to the step limit.
+      // Nearly upright and upright 8 Ω lines: Vce all but stands still, or stands still (up the
+      // chart from 900 V).
+      {"Vcc 1E15, supply impedance -7.9999999",
+       {{DesignInput::Vcc, "1E15"}, {DesignInput::SupplyRo, "-7.9999999"}}},
+      {"Vcc 1E15, supply impedance -8",
+       {{DesignInput::Vcc, "1E15"}, {DesignInput::SupplyRo, "-8"}}},
+      {"Vcc 900, supply impedance -8, voltage full scale 1000",
+       {{DesignInput::Vcc, "900"},
+        {DesignInput::SupplyRo, "-8"},
+        {DesignInput::VceFullScale, "1000"}}},
+      // Inside the image for all of its 900 V: 9000 steps, a few to each pixel.
+      {"Vcc 900, supply impedance -7.9, full scales 1000",
+       {{DesignInput::Vcc, "900"},
+        {DesignInput::SupplyRo, "-7.9"},
+        {DesignInput::VceFullScale, "1000"},
+        {DesignInput::IcFullScale, "1000"}}},
+      // Lines that never leave the image.
       {"Vcc 1E15, supply impedance -1, full scales 1E308",
        {{DesignInput::Vcc, "1E15"},
         {DesignInput::SupplyRo, "-1"},

@@ -22,6 +22,12 @@ struct LoadLineResult {
 // vcc. A load of 0 is none and draws nothing.
 LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, double vcc,
                              double supplyRo, double vsat, double load);
+// The same, the rest of the line drawn as one straight stroke once more than maxDrawingSteps of
+// its steps may have drawn (MaxDrawingSteps of the image above, which no line whose points move
+// one way reaches).
+LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, double vcc,
+                             double supplyRo, double vsat, double load,
+                             std::uint64_t maxDrawingSteps);
 
 // The three load lines in their colours.
 void DrawLoadLines(const TDesignParams& params, ChartCanvas& canvas, const ChartState& state);

@@ -3,6 +3,7 @@
 
 #include "chart/polyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/calcerror.h"
@@ -28,7 +29,7 @@ double StepUp(double volts) {
   return (Real(volts) + 0.1).ToDouble();
 }
 
-Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
+Skip SkipWhile(double volts, const std::function<bool(double)>& holds, std::uint64_t expected) {
   Skip skip{0, volts};
   for (;;) {
     const double next = StepUp(skip.volts);
@@ -40,6 +41,7 @@ Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
       if (!holds(next)) return skip;
       skip.volts = next;
       ++skip.steps;
+      if (expected > 0) --expected;
       continue;
     }
     // volts + j * delta is exact while it stays below rangeEnd.
@@ -47,18 +49,32 @@ Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
     auto count = static_cast<std::uint64_t>(std::ceil((rangeEnd - skip.volts) / delta));
     while (count > 0 && skip.volts + double(count) * delta >= rangeEnd) --count;
     const auto at = [&](std::uint64_t j) { return skip.volts + double(j) * delta; };
-    // Most runs are short: gallop out from the start, then bisect. holds(at(good)) is known true,
-    // holds(at(bad)) false, or bad is past the range.
+    // holds(at(good)) is known true, holds(at(bad)) false, or bad is past the range. Gallop out
+    // from where the run is expected to end (most runs are short when nothing is expected),
+    // then bisect.
     std::uint64_t good = 0;
     std::uint64_t bad = count + 1;
-    for (std::uint64_t probe = 1; probe <= count; probe *= 2) {
-      if (!holds(at(probe))) {
-        bad = probe;
-        break;
+    const std::uint64_t from = std::min(expected, count);
+    if (from > 0 && !holds(at(from))) {
+      bad = from;
+      for (std::uint64_t back = 1; back < from; back *= 2) {
+        if (holds(at(from - back))) {
+          good = from - back;
+          break;
+        }
+        bad = from - back;
       }
-      good = probe;
+    } else {
+      good = from;
+      for (std::uint64_t ahead = 1; good < count; ahead *= 2) {
+        const std::uint64_t probe = std::min(from + ahead, count);
+        if (!holds(at(probe))) {
+          bad = probe;
+          break;
+        }
+        good = probe;
+      }
     }
-    if (bad > count && good < count) (holds(at(count)) ? good : bad) = count;
     while (bad - good > 1) {
       const std::uint64_t mid = good + (bad - good) / 2;
       (holds(at(mid)) ? good : bad) = mid;
@@ -67,6 +83,7 @@ Skip SkipWhile(double volts, const std::function<bool(double)>& holds) {
     skip.steps += good;
     if (good < count) return skip;
     // The whole range holds: on into the next one.
+    expected = expected > count ? expected - count : 0;
   }
 }
 
@@ -76,17 +93,27 @@ bool DrawsNothing(QPoint a, QPoint b, QSize image) {
          (a.y() >= image.height() && b.y() >= image.height());
 }
 
+Skip SkipPoints(double volts, const std::function<bool(double)>& within, const PointAt& pointAt,
+                const std::function<bool(QPoint)>& passes, std::uint64_t expected) {
+  return SkipWhile(
+      volts,
+      [&](double v) {
+        if (!within(v)) return false;
+        try {
+          const std::optional<QPoint> point = pointAt(v);
+          return point && passes(*point);
+        } catch (const CalcError&) {
+          return false;
+        }
+      },
+      expected);
+}
+
 Skip SkipQuietRun(double volts, QPoint from, QSize image, const std::function<bool(double)>& within,
-                  const PointAt& pointAt) {
-  return SkipWhile(volts, [&](double v) {
-    if (!within(v)) return false;
-    try {
-      const std::optional<QPoint> point = pointAt(v);
-      return point && DrawsNothing(from, *point, image);
-    } catch (const CalcError&) {
-      return false;
-    }
-  });
+                  const PointAt& pointAt, std::uint64_t expected) {
+  return SkipPoints(
+      volts, within, pointAt, [&](QPoint point) { return DrawsNothing(from, point, image); },
+      expected);
 }
 
 bool LineExit::Gone(QPoint p) {

@@ -80,11 +80,24 @@ TEST_F(LoadLine, ShortcutsChangeNoPixel) {
   const struct {
     double vceFullScale, icFullScale, vcc, ro, vsat, load;
   } cases[] = {
-      {50, 50, 30, 1, 2, 8},        {50, 50, 300, 1, 2, 8},  // off the right edge first
-      {50, 0.5, 30, 0, 0, 0.1},                              // off the top
-      {1000, 1000, 900, 1, 2, 8},                            // many points to a pixel
-      {1e5, 1e5, 30000, 0.5, 2, 4}, {50, 50, 30, -1, 2, 8},  // Vce not monotone: stepped one by one
-      {50, 50, 30, 1, 2, -8},       {1e308, 1e308, 2000, 1, 2, 8},
+      {50, 50, 30, 1, 2, 8},
+      {50, 50, 300, 1, 2, 8},      // off the right edge first
+      {50, 0.5, 30, 0, 0, 0.1},    // off the top
+      {1000, 1000, 900, 1, 2, 8},  // many points to a pixel
+      {1e5, 1e5, 30000, 0.5, 2, 4},
+      {50, 50, 30, -1, 2, 8},  // Vce not monotone: stepped one by one
+      {50, 50, 30, 1, 2, -8},
+      {1e308, 1e308, 2000, 1, 2, 8},
+      // Opposite signs, Vce falling slowly: inside a 1000 V chart for all of its 900 V.
+      {1000, 1000, 900, -7.9, 2, 8},
+      // Vce rising: leaves on the right at 160 V of load voltage.
+      {50, 50, 1000, -9, 2, 8},
+      // Off the image for about 99,500 V, then across it: Vce = 1E5 - 0.995 V reaches 1000 V
+      // there, at about 500 A.
+      {1000, 1000, 1e5, -1, 2, 200},
+      // Upright (Ro = -R): Vce stands at Vcc while the current climbs past the top.
+      {50, 50, 30, -8, 2, 8},
+      {50, 1, 30, -0.3, 2, 0.3},
   };
   for (const auto& c : cases) {
     state.vceFullScale = c.vceFullScale;
@@ -103,9 +116,44 @@ TEST_F(LoadLine, HugeSupplyIsTracedToItsEnd) {
   EXPECT_NEAR(line.lastVolts, (1e15 - 2) * 8 / 9, 1);
   EXPECT_GT(line.points, line.lastVolts / 0.125);  // steps of 0.09375 to 0.125 up there
   EXPECT_LT(line.points, line.lastVolts / 0.09375);
-  // Through a negative supply impedance Vce need not move one way: traced step by step, and
-  // only so far.
-  EXPECT_EQ(Trace(1e15, -1, 2, 8).points, std::uint64_t{kMaxLineSteps});
+  // Through a negative supply impedance as well: Vce = 1E15 - 7 V / 8 never falls to 2 V, so
+  // the line runs until the load voltage passes Vcc (steps of 0.125 V up there).
+  const LoadLineResult negative = Trace(1e15, -1, 2, 8);
+  EXPECT_LE(negative.lastVolts, 1e15);
+  EXPECT_GT(negative.lastVolts, 1e15 - 0.125);
+}
+
+TEST_F(LoadLine, OppositeSignsAreNotCutInsideTheImage) {
+  state.vceFullScale = 1000;  // 0.29 pixels per volt
+  state.icFullScale = 1000;   // 0.25 pixels per ampere
+  canvas.SetPenColor(colors::kGreen);
+  // 8 Ω through -7.9 Ω: Vce = 900 - V / 80, I = V / 8, up to V = 900 (Vce 888.75 V, 112.5 A).
+  const LoadLineResult line = Trace(900, -7.9, 2, 8);
+  EXPECT_NEAR(line.lastVolts, 900, 0.1);
+  // Around V = 880: Vce = 889 V (column 272.8), I = 110 A (row 222.5).
+  EXPECT_EQ(At(272, 222), colors::kGreen);
+  // The last point (column 272.7, row 221.9), where the pen stays; nothing drawn beyond it.
+  EXPECT_EQ(canvas.PenPos(), QPoint(272, 221));
+  EXPECT_EQ(At(272, 220), colors::kWhite);
+}
+
+TEST_F(LoadLine, OppositeSignsStopOnceGoneSideways) {
+  // 8 Ω through -80 Ω: Vce = 30 + 9 V passes the right edge (50 V) after V = 2.2 (49.8 V,
+  // column 303.8); the point at 2.3 V (50.7 V) is the last, long before V reaches Vcc.
+  const LoadLineResult line = Trace(30, -80, 2, 8);
+  EXPECT_NEAR(line.lastVolts, 2.3, 1e-9);
+}
+
+TEST_F(LoadLine, PastItsDrawingBoundTheRestIsOneStroke) {
+  canvas.SetPenColor(colors::kGreen);
+  // The default 8 Ω line, allowed ten steps that draw: it still ends where it would, at
+  // V = 24.8 (Vce 2.1 V: column 27.2, 3.1 A: row 234.5), with its point count.
+  const LoadLineResult line = TraceLoadLine(canvas, state, 30, 1, 2, 8, 10);
+  EXPECT_EQ(line.points, 249);
+  EXPECT_NEAR(line.lastVolts, 24.8, 1e-9);
+  EXPECT_EQ(canvas.PenPos(), QPoint(27, 234));
+  // The stroke passes 16 V of load voltage: (12 V, 2 A) is (84.6, 240).
+  EXPECT_EQ(At(84, 240), colors::kGreen);
 }
 
 class LoadLines : public ChartFixture {

@@ -20,9 +20,14 @@ TEST(SkipWhile, LandsWhereStepByStepAdditionLands) {
         volts = next;
         ++steps;
       }
-      const Skip skip = SkipWhile(start, [limit](double v) { return v < limit; });
-      EXPECT_EQ(skip.volts, volts) << start << " + " << span;
-      EXPECT_EQ(skip.steps, steps) << start << " + " << span;
+      // Whatever the guess at the run's length: none, right, a step off either way, far off.
+      for (const std::uint64_t expected :
+           {std::uint64_t{0}, steps, steps + 1, steps - 1, steps / 2, 3 * steps + 7}) {
+        const Skip skip = SkipWhile(
+            start, [limit](double v) { return v < limit; }, expected);
+        EXPECT_EQ(skip.volts, volts) << start << " + " << span << " guessed " << expected;
+        EXPECT_EQ(skip.steps, steps) << start << " + " << span << " guessed " << expected;
+      }
     }
   }
 }

@@ -67,6 +67,12 @@ TEST(WorstInputs, FinishWithTheirResultOrAClearError) {
        "",
        "",
        ""},
+      // Vce all but stands still; it leaves the image at the top long before V reaches Vcc.
+      {"Vcc of 1E15 through an impedance near minus the load",
+       {{I::Vcc, "1E15"}, {I::SupplyRo, "-7.9999999"}},
+       {},
+       {},
+       {}},
       {"tiny loads", {{I::Rl1, "1E-300"}, {I::Rl2, "-1E-300"}}, {}, {}, {}},
       {"huge loads", {{I::Rl1, "1E300"}, {I::Rl3, "1E308"}}, {}, {}, {}},
       {"Pc25 of twenty digits", {{I::Pc25, "12345678901234567890"}}, {}, {}, {}},
