@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "chart/calcerror.h"
-#include "tests/chart/scopedlocale.h"
+#include "tests/support/scopedlocale.h"
 
 namespace korvane {
 namespace {

@@ -12,19 +12,11 @@
 #include <variant>
 
 #include "designfile/designfile.h"
+#include "tests/support/scopedlocale.h"
 
 namespace korvane::testing {
 
-// Switches the user's number format for one test.
-class ScopedLocale final {
- public:
-  explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-  ~ScopedLocale() { QLocale::setDefault(QLocale::c()); }
-  ScopedLocale(const ScopedLocale&) = delete;
-  ScopedLocale& operator=(const ScopedLocale&) = delete;
-
-  static QLocale Comma() { return QLocale(QLocale::German, QLocale::Germany); }
-};
+using ::ScopedLocale;
 
 // The design read, or a test failure showing the error's message.
 inline Design Opened(const DesignOrError& result) {
