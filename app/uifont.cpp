@@ -4,24 +4,47 @@
 #include "app/uifont.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "app/programicon.h"
 
 namespace korvane {
 
 namespace {
-QString UiFamily() {
+
+QString RequestedFamily() {
   return QStringLiteral("ＭＳ Ｐゴシック");
 }
+
+// Free Japanese fonts of the same make, in order of likeness.
+QStringList StandInFamilies() {
+  return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+          QStringLiteral("VL PGothic")};
+}
+
+// The requested family where it is installed, else the first stand-in that is. Settled once: a
+// font asked for by a missing name sends Qt to fontconfig for that name's fallbacks again for
+// every script the windows show (kana, kanji, Greek), most of the start-up's font work. With
+// none of them installed, the missing name is asked for with its stand-ins, and Qt finds what
+// it can.
+QString UiFamily() {
+  static const QString family = [] {
+    const QStringList installed = QFontDatabase::families();
+    QStringList candidates{RequestedFamily()};
+    candidates += StandInFamilies();
+    for (const QString& candidate : candidates) {
+      if (installed.contains(candidate, Qt::CaseInsensitive)) return candidate;
+    }
+    QFont::insertSubstitutions(RequestedFamily(), StandInFamilies());
+    return RequestedFamily();
+  }();
+  return family;
+}
+
 }  // namespace
 
 QFont UiFont(int pixelHeight) {
-  static const bool substituted = [] {
-    QFont::insertSubstitutions(UiFamily(),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL PGothic")});
-    return true;
-  }();
-  Q_UNUSED(substituted);
   QFont font(UiFamily());
   font.setPixelSize(pixelHeight);
   return font;
@@ -29,11 +52,7 @@ QFont UiFont(int pixelHeight) {
 
 void SetUpLook() {
   QApplication::setFont(UiFont());
-  QIcon icon;
-  for (const char* file : {":/korvane/icons/korvane-32.png", ":/korvane/icons/korvane-256.png"}) {
-    icon.addFile(QString::fromLatin1(file));
-  }
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(ProgramIcon());
 }
 
 }  // namespace korvane
