@@ -216,14 +216,12 @@ int Analysis(const CommandLine& line) {
 
 int Run(const CommandLine& line) {
   switch (line.mode) {
-    case RunMode::Help: {
-      Parser parser;
-      PrintText(stdout, parser.parser.helpText());
-      return kExitOk;
-    }
+    // Qt's own ways, which also reach a user on a desktop without a console (a message box on
+    // Windows); both end the process.
+    case RunMode::Help:
+      Parser().parser.showHelp(kExitOk);
     case RunMode::Version:
-      PrintText(stdout, QStringLiteral("Korvane " KORVANE_VERSION "\n"));
-      return kExitOk;
+      Parser().parser.showVersion();
     case RunMode::Mistaken: {
       Parser parser;
       PrintText(stderr, QStringLiteral("korvane: ") + line.mistake + QStringLiteral("\n\n") +
@@ -312,6 +310,7 @@ int RunWithoutWindows(int& argc, char** argv) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
   // Read again as the application has them: file names in the system's own encoding.
   return Run(ReadCommandLine(QCoreApplication::arguments()));
 }

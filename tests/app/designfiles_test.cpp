@@ -264,6 +264,9 @@ TEST_F(DesignFiles, BadFilesAreRefusedAndTheDesignStays) {
        " は UTF-8 のテキストではありません"},
       {"cut.kvd", DesignJson(QStringLiteral(R"("Rl1": "8")")).chopped(3), " は途中で切れています"},
       {"folder.kvd", QByteArray(), " はファイルではありません"},
+      // More than a field holds: it would be cut short without a word.
+      {"long.kvd", DesignJson("\"Rl1\": \"" + QString(32768, u'8') + "\""),
+       " の fields.Rl1 は長すぎます (欄に入るのは 32767 文字まで)"},
   };
   QDir(dir.path()).mkdir(QStringLiteral("folder.kvd"));
   Start();
