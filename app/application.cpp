@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "app/commandline.h"
+#include "app/designdocument.h"
 #include "app/errorbox.h"
 #include "app/uifont.h"
 #include "app/windowset.h"
@@ -14,12 +16,20 @@
 namespace korvane {
 
 int RunKorvane(int& argc, char** argv) {
+  // Told before any application exists, so that the uses without a window need no display.
+  if (ReadCommandLine(EarlyArguments(argc, argv)).mode != RunMode::Windows) {
+    return RunWithoutWindows(argc, argv);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   SetUpLook();
+  const QString designFile = ReadCommandLine(QApplication::arguments()).designFile;
   std::unique_ptr<WindowSet> windows;
-  Guarded([&windows] {
+  Guarded([&windows, &designFile] {
     windows = std::make_unique<WindowSet>();
+    // Before the first showing, which draws the file's chart; a file that cannot be opened is
+    // said, and the program starts from the defaults.
+    if (!designFile.isEmpty()) windows->form1.Document().OpenAtStart(designFile);
     windows->form1.show();
   });
   if (!windows) return 0;

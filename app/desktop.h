@@ -5,10 +5,14 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace korvane {
+
+// The answer to unsaved changes when their design file is about to be closed.
+enum class SaveChanges { Save, Discard, Cancel };
 
 // What the program asks of the desktop beyond its own windows: the one seam through which it
 // shows boxes, uses the clipboard and opens documents. Tests replace the members.
@@ -26,6 +30,21 @@ struct Desktop {
   std::function<void(const QString& text)> showMessage;
   // The folder holding the running program.
   std::function<QString()> programFolder;
+  // The file dialog for a design to open, starting in the folder (empty: the current one). The
+  // chosen path, or empty when the user cancelled.
+  std::function<QString(const QString& folder)> chooseOpenPath;
+  // The file dialog for a file to save: its caption, the path it suggests, and its filters (";;"
+  // between them, the first one chosen), whose pattern gives a name typed without a suffix its
+  // suffix. Asks before replacing a file. The chosen path, or empty when the user cancelled.
+  std::function<QString(const QString& caption, const QString& suggested, const QString& filters)>
+      chooseSavePath;
+  // Asks whether the unsaved changes to the design file (as the user knows its name) are saved
+  // before it is closed: 保存, 破棄 or キャンセル.
+  std::function<SaveChanges(const QString& file)> askSaveChanges;
+  // The recently used design files, most recent first, kept in the user's settings: paths only,
+  // nothing of the designs themselves.
+  std::function<QStringList()> recentDesigns;
+  std::function<void(const QStringList& paths)> setRecentDesigns;
 
   static Desktop& Instance();
   // Puts back the real services.

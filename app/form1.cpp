@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <array>
 
+#include "app/designdocument.h"
 #include "app/desktop.h"
 #include "app/digitsonly.h"
 #include "app/errorbox.h"
@@ -89,6 +90,10 @@ TForm1::TForm1(QWidget* parent)
   connect(ui_->Tutorial1, &QAction::triggered, this, &TForm1::Tutorial1Click);
   connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
   connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
+
+  // The chart's operations are kept for saving it as vectors.
+  chart_.SetRecording(true);
+  document_ = new DesignDocument(*this, params_, chart_, [this] { Button1Click(); });
 }
 
 TForm1::~TForm1() = default;

@@ -18,6 +18,7 @@ class Form1;
 
 namespace korvane {
 
+class DesignDocument;
 class TForm3;
 
 // The main window: the design inputs, the chart and its read-out. Handlers read the fields when
@@ -36,6 +37,8 @@ class TForm1 final : public QMainWindow {
 
   const TDesignParams& Params() const { return params_; }
   const Chart& GetChart() const { return chart_; }
+  // The design file in use, its menu items and the unsaved-changes question.
+  DesignDocument& Document() { return *document_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -62,6 +65,7 @@ class TForm1 final : public QMainWindow {
   Chart chart_;
   QDialog* version_ = nullptr;
   TForm3* information_ = nullptr;
+  DesignDocument* document_ = nullptr;  // a child of the window
 };
 
 }  // namespace korvane

@@ -25,8 +25,17 @@ void Chart::UpdateDeratedPc() {
   korvane::UpdateDeratedPc(params_);
 }
 
+void Chart::SetRecording(bool on) {
+  recording_ = on;
+  if (!on) log_.clear();
+  if (canvas_) canvas_->SetLog(on ? &log_ : nullptr);
+}
+
 void Chart::DrawChart() {
-  if (!canvas_) canvas_ = std::make_unique<ChartCanvas>(imageSize_, deviceScale_);
+  if (!canvas_) {
+    canvas_ = std::make_unique<ChartCanvas>(imageSize_, deviceScale_);
+    if (recording_) canvas_->SetLog(&log_);
+  }
   DrawGrid(params_, *canvas_, state_);
   DrawPcCurves(params_, *canvas_, state_);
   DrawLoadLines(params_, *canvas_, state_);

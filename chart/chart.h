@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "chart/canvaslog.h"
 #include "chart/chartstate.h"
 
 namespace korvane {
@@ -35,6 +36,11 @@ class Chart final {
   // The redraw: grid, dissipation curves, load lines.
   void DrawChart();
 
+  // Keeps the drawing operations behind the bitmap, for writing the chart as vectors; set before
+  // the first redraw. Off unless asked for: a redraw then costs nothing more.
+  void SetRecording(bool on);
+  const CanvasLog& Operations() const { return log_; }
+
   const ChartState& State() const { return state_; }
   bool HasImage() const { return canvas_ != nullptr; }
   // The bitmap as drawn so far; a null image before the first redraw.
@@ -48,6 +54,8 @@ class Chart final {
   qreal deviceScale_;
   std::unique_ptr<ChartCanvas> canvas_;
   ChartState state_;
+  bool recording_ = false;
+  CanvasLog log_;
 };
 
 }  // namespace korvane

@@ -102,6 +102,10 @@ void ChartCanvas::Plot(int x, int y, QRgb color) {
 void ChartCanvas::FillRect(int left, int top, int right, int bottom) {
   const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
   if (box.isEmpty()) return;
+  if (log_) {
+    if (box == image_.rect()) log_->clear();
+    log_->push_back({CanvasOperation::Kind::Fill, box, {}, {}, brush_, {}, {}});
+  }
   Painter(image_, painter_).fillRect(box, brush_);
   if (!device_.isNull()) Painter(device_, devicePainter_).fillRect(ToDevice(box), brush_);
 }
@@ -114,6 +118,7 @@ void ChartCanvas::LineTo(int x, int y) {
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const qint64 steps = xMajor ? std::abs(dx) : std::abs(dy);
   if (steps == 0) return;
+  if (log_) log_->push_back({CanvasOperation::Kind::Line, {}, start, position_, pen_, {}, {}});
   const qint64 major0 = xMajor ? start.x() : start.y();
   const qint64 minor0 = xMajor ? start.y() : start.x();
   const qint64 minorDelta = xMajor ? dy : dx;
@@ -183,6 +188,9 @@ void ChartCanvas::TextOut(int x, int y, const QString& text) {
   const qint64 bottom = qint64(y) + fontHeight_;
   if (x < image_.width() && right > 0 && y < image_.height() && bottom > 0) {
     const QRect box(x, y, width, fontHeight_);
+    if (log_) {
+      log_->push_back({CanvasOperation::Kind::Text, box, {}, {}, brush_, textColor_, text});
+    }
     DrawText(Painter(image_, painter_), font_, box, text);
     // On a dense screen the label is drawn again at its resolution, in the same box.
     if (!device_.isNull()) {

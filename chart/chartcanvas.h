@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "chart/canvaslog.h"
 #include "chart/colors.h"
 
 class QPainter;
@@ -43,6 +44,11 @@ class ChartCanvas final {
   // Text with its top-left corner at (x, y) on a box of the brush colour; the pen position moves
   // to the end of the text.
   void TextOut(int x, int y, const QString& text);
+
+  // While a log is set, every fill, line and label is also added to it (lines as given, however
+  // far off the image). A fill of the whole image hides everything before it, so it starts the
+  // log afresh: the log then holds just what the bitmap shows. Null for none (the default).
+  void SetLog(CanvasLog* log) { log_ = log; }
 
   int TextWidth(const QString& text) const;
   QPoint PenPos() const { return position_; }
@@ -77,6 +83,7 @@ class ChartCanvas final {
   QColor pen_ = colors::kBlack;
   QColor textColor_ = colors::kBlack;
   QPoint position_;
+  CanvasLog* log_ = nullptr;
 };
 
 // The font of the tick labels: 8 points.

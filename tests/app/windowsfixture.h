@@ -37,6 +37,24 @@ class WindowsTest : public ::testing::Test {
       return desktopOpens;
     };
     Desktop::Instance().showMessage = [this](const QString& text) { messages.push_back(text); };
+    // The file dialogs answer what the test set; the question is recorded and answered as set.
+    Desktop::Instance().chooseOpenPath = [this](const QString& folder) {
+      openFolders.push_back(folder);
+      return openPath;
+    };
+    Desktop::Instance().chooseSavePath = [this](const QString&, const QString& suggested,
+                                                const QString& filters) {
+      savesSuggested.push_back(suggested);
+      saveFilters.push_back(filters);
+      return savePath;
+    };
+    Desktop::Instance().askSaveChanges = [this](const QString& file) {
+      asked.push_back(file);
+      return answer;
+    };
+    // The recent designs stay in the test, never in the user's settings.
+    Desktop::Instance().recentDesigns = [this] { return recent; };
+    Desktop::Instance().setRecentDesigns = [this](const QStringList& paths) { recent = paths; };
   }
   ~WindowsTest() override { Desktop::Restore(); }
 
@@ -113,6 +131,14 @@ class WindowsTest : public ::testing::Test {
   std::vector<QString> opened;
   bool desktopOpens = true;  // what the recorded document opening answers
   std::vector<QString> messages;
+  QString openPath;  // what the open dialog answers; empty: cancelled
+  std::vector<QString> openFolders;
+  QString savePath;  // what the save dialog answers; empty: cancelled
+  std::vector<QString> savesSuggested;
+  std::vector<QString> saveFilters;
+  SaveChanges answer = SaveChanges::Cancel;  // what the unsaved-changes question answers
+  std::vector<QString> asked;
+  QStringList recent;
 };
 
 }  // namespace korvane

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "analysis/loadanalysis.h"
+#include "info/infofigures.h"
+
+namespace korvane {
+
+// What the command line asks for: the windows (with a design to open, or none), or one of the
+// uses without a window, which print their result and end.
+enum class RunMode {
+  Windows,
+  Help,         // --help
+  Version,      // --version
+  ExportChart,  // --export-chart OUT.png|OUT.svg [FILE.kvd]
+  Figures,      // --figures [--json] [FILE.kvd]
+  Analysis,     // --analysis [--json] [FILE.kvd]
+  Mistaken,     // options the program does not know, or that do not go together
+};
+
+struct CommandLine {
+  RunMode mode = RunMode::Windows;
+  QString designFile;  // empty: the built-in defaults
+  QString output;      // the chart's file, for ExportChart
+  bool json = false;
+  QString mistake;  // what is wrong, for Mistaken
+};
+
+// Exit statuses of the uses without a window.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // a design that cannot be opened or computed, a failed write
+inline constexpr int kExitUsage = 2;   // a command line the program does not understand
+
+// Reads the arguments, the program's name first. Qt's own options (-platform, -style ...) are
+// passed over: the application takes them. Needs no application object.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The arguments as the process got them, before any application object exists: good enough to
+// tell the windows from the other uses (the options are ASCII).
+QStringList EarlyArguments(int argc, char** argv);
+
+// Runs a use without a window from start to end, its application object included: on a display
+// of its own making where it draws (the offscreen platform, unless one is named), so it works
+// without a display. Returns the exit status.
+int RunWithoutWindows(int& argc, char** argv);
+
+// The information figures as the information window words them, one line each.
+QString FiguresText(const InfoFigureTexts& figures);
+// The same as JSON on one line: each value the text the window shows, "--" included.
+QByteArray FiguresJson(const InfoFigureTexts& figures);
+// The analysis per load, as numbers, on one line; null for a load of 0.
+QByteArray AnalysisJson(const AnalysisResult& result);
+QString AnalysisText(const AnalysisResult& result);
+
+}  // namespace korvane
