@@ -268,21 +268,21 @@ TEST_F(DenseHyperbola, BlueBlendedWithWhiteWithinOnePixelOfTheBitmapsCurve) {
 }
 
 TEST_F(DenseHyperbola, NoDoubledPixelsAlongTheHyperbola) {
-  // Right of the cap's end (3.75 V, column 36.75): in every aligned two-by-two block of device
-  // pixels the curve touches, the four pixels are not all alike, as they were when each bitmap
-  // pixel was shown twice as wide and twice as high.
-  int blocks = 0;
-  for (int y = 0; y + 1 < device.height(); y += 2) {
+  // Right of the cap's end (3.75 V, column 36.75), in each pair of device columns that once showed
+  // one bitmap column, no two device rows in a row that the curve touches are alike in all four
+  // pixels, as they were when every bitmap pixel was shown twice as wide and twice as high.
+  int touched = 0;
+  for (int y = 0; y + 1 < device.height(); ++y) {
     for (int x = 2 * 38; x + 1 < device.width(); x += 2) {
       const QRgb c = device.pixel(x, y);
       if (IsWhite(c)) continue;
-      ++blocks;
+      ++touched;
       EXPECT_FALSE(device.pixel(x + 1, y) == c && device.pixel(x, y + 1) == c &&
                    device.pixel(x + 1, y + 1) == c)
           << x << "," << y;
     }
   }
-  EXPECT_GE(blocks, (610 - 76) / 2);  // one at least in each column pair
+  EXPECT_GE(touched, (610 - 76) / 2);  // the curve crosses every column pair
 }
 
 TEST_F(DenseHyperbola, CentredOnTheExactCurve) {
