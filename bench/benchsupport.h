@@ -57,6 +57,8 @@ struct Yardstick {
 inline constexpr Yardstick kFloor{"floor_us", "ratio"};
 // One redraw of the chart with the defaults.
 inline constexpr Yardstick kDefaultRedraw{"default_us", "x_default"};
+// The same on a screen of plain density.
+inline constexpr Yardstick kPlainRedraw{"plain_us", "x_plain"};
 
 // Times an operation and its yardstick in turns within one benchmark loop, so that both meet the
 // same load from whatever else runs on the machine, each in the thread's CPU time. The

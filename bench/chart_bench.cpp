@@ -34,6 +34,33 @@ void BM_RedrawDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawDefaults);
 
+// The default redraw on a dense screen (ratio in hundredths) against the same on a plain one, in
+// turns ("x_plain"), each with the images handed to the window as it shows them.
+void BM_RedrawDense(benchmark::State& state) {
+  const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
+  TextDesignParams params;
+  Chart plain(params, kImage);
+  Chart dense(params, kImage, ratio);
+  for (Chart* chart : {&plain, &dense}) {
+    chart->SetMargins(kMargin, kMargin);
+    Redraw(*chart);
+  }
+  const auto shown = [](Chart& chart) {
+    Redraw(chart);
+    benchmark::DoNotOptimize(chart.Image().constBits());
+    benchmark::DoNotOptimize(chart.DeviceImage().constBits());
+  };
+  TimeAgainst(
+      state, [&] { shown(dense); }, [&] { shown(plain); }, kPlainRedraw);
+}
+BENCHMARK(BM_RedrawDense)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 struct WorstCase {
   const char* label;
   std::vector<std::pair<DesignInput, const char*>> inputs;

@@ -10,6 +10,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
+
+#include "chart/strokeraster.h"
 
 namespace {
 // Wide enough for a step count times a coordinate difference, both up to 2^32.
@@ -19,8 +22,18 @@ __extension__ using Int128 = __int128;
 namespace korvane {
 
 namespace {
+
 constexpr int kLabelPointSize = 8;
+
+// How far, in device pixels, a smooth stroke may pass from a point of its line: far below what
+// shows, and enough to join the points of a straight stretch into one segment.
+constexpr double kStrokeTolerance = 0.05;
+
+bool Same(QPointF a, QPointF b) {
+  return a.x() == b.x() && a.y() == b.y();
 }
+
+}  // namespace
 
 QFont ChartFont() {
   QFont font(QStringLiteral("DejaVu Sans"), kLabelPointSize);
@@ -34,7 +47,8 @@ ChartCanvas::ChartCanvas(QSize size, qreal deviceScale)
     : image_(size, QImage::Format_RGB32),
       font_(ChartFont()),
       metrics_(font_, &image_),
-      scale_(deviceScale) {
+      scale_(deviceScale),
+      stroke_(kStrokeTolerance) {
   image_.fill(colors::kWhite);
   fontHeight_ = metrics_.height();
   if (scale_ != 1) {
@@ -61,6 +75,7 @@ QPainter& ChartCanvas::Painter(QImage& image, std::unique_ptr<QPainter>& painter
 }
 
 void ChartCanvas::EndPainting() const {
+  Stroke();
   painter_.reset();
   devicePainter_.reset();
 }
@@ -88,18 +103,42 @@ QRect ChartCanvas::ToDevice(const QRect& box) const {
                QPoint(ToDevice(box.right() + 1) - 1, ToDevice(box.bottom() + 1) - 1));
 }
 
-void ChartCanvas::Plot(int x, int y, QRgb color) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+QPointF ChartCanvas::ToDevice(QPointF exact) const {
+  // A position inside pixel (x, y) lands inside that pixel's block of device pixels.
+  return exact * scale_;
+}
+
+bool ChartCanvas::Plot(int x, int y, QRgb color, bool blocks) {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return false;
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
-  if (device_.isNull()) return;
+  if (device_.isNull() || !blocks) return true;
   const QRect block = QRect(ToDevice(x), ToDevice(y), block_, block_) & device_.rect();
   for (int row = block.top(); row <= block.bottom(); ++row) {
     QRgb* line = reinterpret_cast<QRgb*>(device_.scanLine(row));
     std::fill(line + block.left(), line + block.right() + 1, color);
   }
+  return true;
+}
+
+void ChartCanvas::SetPenColor(const QColor& color) {
+  Stroke();
+  pen_ = color;
+}
+
+void ChartCanvas::MoveTo(int x, int y) {
+  Stroke();
+  position_ = {x, y};
+  exactPosition_ = position_;
+}
+
+void ChartCanvas::MoveTo(QPoint pixel, QPointF exact) {
+  Stroke();
+  position_ = pixel;
+  exactPosition_ = exact;
 }
 
 void ChartCanvas::FillRect(int left, int top, int right, int bottom) {
+  Stroke();
   const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
   if (box.isEmpty()) return;
   if (log_) {
@@ -111,13 +150,55 @@ void ChartCanvas::FillRect(int left, int top, int right, int bottom) {
 }
 
 void ChartCanvas::LineTo(int x, int y) {
+  Stroke();
+  Rasterize({x, y}, true);
+  exactPosition_ = position_;
+}
+
+void ChartCanvas::LineTo(QPoint pixel, QPointF exact) {
+  const QPointF from = exactPosition_;
+  const bool reaches = Rasterize(pixel, false);
+  exactPosition_ = exact;
+  if (device_.isNull()) return;
+  if (!reaches) {
+    Stroke();
+    return;
+  }
+  const QPointF start = ToDevice(from);
+  const QPointF end = ToDevice(exact);
+  if (!std::isfinite(start.x()) || !std::isfinite(start.y()) || !std::isfinite(end.x()) ||
+      !std::isfinite(end.y())) {
+    Stroke();
+    return;
+  }
+  if (stroke_.IsEmpty() || !Same(stroke_.End(), start)) {
+    Stroke();
+    stroke_.Start(start);
+    strokeColor_ = pen_;
+  }
+  stroke_.LineTo(end);
+}
+
+void ChartCanvas::Stroke() const {
+  if (stroke_.IsEmpty()) return;
+  const std::vector<QPointF>& points = stroke_.Points();
+  if (points.size() >= 2) {
+    if (!raster_) raster_ = std::make_unique<StrokeRaster>(device_.size());
+    raster_->Paint(device_, points, scale_, strokeColor_.rgb());
+  }
+  stroke_.Clear();
+}
+
+bool ChartCanvas::Rasterize(QPoint to, bool blocks) {
   const QPoint start = position_;
-  position_ = {x, y};
+  position_ = to;
+  const int x = to.x();
+  const int y = to.y();
   const qint64 dx = qint64(x) - start.x();
   const qint64 dy = qint64(y) - start.y();
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const qint64 steps = xMajor ? std::abs(dx) : std::abs(dy);
-  if (steps == 0) return;
+  if (steps == 0) return image_.rect().contains(to);
   if (log_) log_->push_back({CanvasOperation::Kind::Line, {}, start, position_, pen_, {}, {}});
   const qint64 major0 = xMajor ? start.x() : start.y();
   const qint64 minor0 = xMajor ? start.y() : start.x();
@@ -146,14 +227,15 @@ void ChartCanvas::LineTo(int x, int y) {
   }
   const qint64 increment = 2 * minorDelta;  // |increment| <= denominator: one carry at most
   const QRgb color = pen_.rgb();
+  bool drew = false;
   for (qint64 i = first; i < last; ++i) {
     const qint64 major = major0 + direction * i;
     const qint64 minor = minor0 + offset;
     if (minor >= INT_MIN && minor <= INT_MAX) {
       if (xMajor) {
-        Plot(int(major), int(minor), color);
+        drew |= Plot(int(major), int(minor), color, blocks);
       } else {
-        Plot(int(minor), int(major), color);
+        drew |= Plot(int(minor), int(major), color, blocks);
       }
     }
     remainder += increment;
@@ -165,6 +247,7 @@ void ChartCanvas::LineTo(int x, int y) {
       --offset;
     }
   }
+  return drew;
 }
 
 void ChartCanvas::DrawText(QPainter& painter, const QFont& font, const QRect& box,
@@ -182,6 +265,7 @@ int ChartCanvas::TextWidth(const QString& text) const {
 }
 
 void ChartCanvas::TextOut(int x, int y, const QString& text) {
+  Stroke();
   const int width = TextWidth(text);
   // Positions come from the pixel mapping and may lie far outside the image, near the int limits.
   const qint64 right = qint64(x) + width;
@@ -198,6 +282,7 @@ void ChartCanvas::TextOut(int x, int y, const QString& text) {
     }
   }
   position_ = {int(qMin<qint64>(right, INT_MAX)), y};
+  exactPosition_ = position_;
 }
 
 }  // namespace korvane

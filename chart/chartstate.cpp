@@ -3,6 +3,9 @@
 
 #include "chart/chartstate.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "chart/real.h"
 
 namespace korvane {
@@ -18,16 +21,35 @@ double Scale(ScaleCache& cache, int span, double fullScale) {
   return cache.scale;
 }
 
+// Where truncation would saturate, so does the exact position.
+double ToIntRange(double v) {
+  return std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+}
+
 }  // namespace
 
-int ScreenX(const ChartState& s, double volts) {
+double ScreenXF(const ChartState& s, double volts) {
   const double scale = Scale(s.xScale, s.rect.right - s.marginX, s.vceFullScale);
-  return TruncToInt((Real(scale) * volts + s.marginX).ToDouble());
+  return ToIntRange((Real(scale) * volts + s.marginX).ToDouble());
+}
+
+double ScreenYF(const ChartState& s, double amperes) {
+  const double scale = Scale(s.yScale, s.rect.bottom - s.marginY, s.icFullScale);
+  return ToIntRange((Real(s.rect.bottom) - Real(scale) * amperes - s.marginY).ToDouble());
+}
+
+int ScreenX(const ChartState& s, double volts) {
+  return TruncToInt(ScreenXF(s, volts));
 }
 
 int ScreenY(const ChartState& s, double amperes) {
-  const double scale = Scale(s.yScale, s.rect.bottom - s.marginY, s.icFullScale);
-  return TruncToInt((Real(s.rect.bottom) - Real(scale) * amperes - s.marginY).ToDouble());
+  return TruncToInt(ScreenYF(s, amperes));
+}
+
+ScreenPoint MapPoint(const ChartState& s, double volts, double amperes) {
+  const double x = ScreenXF(s, volts);
+  const double y = ScreenYF(s, amperes);
+  return {QPoint(TruncToInt(x), TruncToInt(y)), QPointF(x, y)};
 }
 
 double CursorVolts(const ChartState& s, int x) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
 #include <QSize>
 
 namespace korvane {
@@ -41,9 +43,26 @@ struct ChartState {
   mutable ScaleCache yScale;
 };
 
-// Volts to image column and amperes to image row, truncated toward zero.
+// Volts to image column and amperes to image row, before truncation: the mapped double, held to
+// the int range as the pixel is, so that a line to a point far off keeps the direction the bitmap
+// gives it.
+double ScreenXF(const ChartState& state, double volts);
+double ScreenYF(const ChartState& state, double amperes);
+
+// The same truncated toward zero: the pixel the bitmap draws.
 int ScreenX(const ChartState& state, double volts);
 int ScreenY(const ChartState& state, double amperes);
+
+// A point of a curve or load line: the pixel, and where exactly it lies before truncation (for a
+// screen denser than the bitmap).
+struct ScreenPoint {
+  QPoint pixel;
+  QPointF exact;
+};
+
+// Volts and amperes to a point; the volts are mapped first, so a failure of both raises the
+// column's error.
+ScreenPoint MapPoint(const ChartState& state, double volts, double amperes);
 
 // The volts and amperes under an image pixel, for the cursor read-out: no truncation, no clamping.
 double CursorVolts(const ChartState& state, int x);

@@ -60,11 +60,16 @@ LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, doubl
   LoadLineResult result;
   if (load == 0) return result;
   // The point at a load voltage, or none once the device would fall below saturation.
-  const PointAt pointAt = [&](double volts) -> std::optional<QPoint> {
+  const auto mapAt = [&](double volts) -> std::optional<ScreenPoint> {
     const double vce = ((Real(vcc) - volts) - Real(volts) * supplyRo / load).ToDouble();
     const double amperes = (Real(volts) / load).ToDouble();
     if (vce < vsat) return std::nullopt;
-    return QPoint{ScreenX(state, vce), ScreenY(state, amperes)};  // braces: x is mapped first
+    return MapPoint(state, vce, amperes);
+  };
+  const PointAt pointAt = [&](double volts) -> std::optional<QPoint> {
+    const std::optional<ScreenPoint> point = mapAt(volts);
+    if (!point) return std::nullopt;
+    return point->pixel;
   };
   // The current V / R moves one way only, and so, unless the line is nearly upright, does Vce.
   // Then runs that draw nothing are passed over exactly (the saturation test holds for a prefix
@@ -77,15 +82,15 @@ LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, doubl
   const auto within = [&](double v) { return v <= vcc; };
   std::uint64_t drawing = 0;  // steps that may have drawn
   double volts = 0.0;         // across the load
-  std::optional<QPoint> point;
+  std::optional<ScreenPoint> point;
   int quiet = 0;              // points in a row that drew nothing
   std::uint64_t run = 0;      // steps since the last one that may have drawn
   std::uint64_t lastRun = 0;  // the same, up to that one
   while (volts <= vcc) {
-    const std::optional<QPoint> previous = point;
-    point = pointAt(volts);
+    const std::optional<ScreenPoint> previous = point;
+    point = mapAt(volts);
     if (!point) break;
-    const bool drawsNothing = previous && DrawsNothing(*previous, *point, image);
+    const bool drawsNothing = previous && DrawsNothing(previous->pixel, point->pixel, image);
     if (previous && !drawsNothing) {
       ++drawing;
       lastRun = run;
@@ -100,21 +105,21 @@ LoadLineResult TraceLoadLine(ChartCanvas& canvas, const ChartState& state, doubl
       skip = SkipPoints(volts, within, pointAt, [](QPoint) { return true; });
     } else if (quiet >= kQuietBeforeSkip || (quiet > 0 && lastRun >= kQuietBeforeSkip)) {
       // A straight line crosses pixels at a steady pace: this run is likely as long as the last.
-      skip =
-          SkipQuietRun(volts, *previous, image, within, pointAt, lastRun > run ? lastRun - run : 0);
+      skip = SkipQuietRun(volts, previous->pixel, image, within, pointAt,
+                          lastRun > run ? lastRun - run : 0);
     }
     if (skip.steps > 0) {
       volts = skip.volts;
       result.points += skip.steps;
       run += skip.steps;
-      point = pointAt(volts);
+      point = mapAt(volts);
     }
-    if (volts == 0) canvas.MoveTo(point->x(), point->y());
-    canvas.LineTo(point->x(), point->y());
+    if (volts == 0) canvas.MoveTo(point->pixel, point->exact);
+    canvas.LineTo(point->pixel, point->exact);
     ++result.points;
     result.lastVolts = volts;
     const double next = StepUp(volts);
-    if (exit.Gone(*point) || next == volts) break;
+    if (exit.Gone(point->pixel) || next == volts) break;
     volts = next;
   }
   return result;

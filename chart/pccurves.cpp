@@ -40,11 +40,12 @@ void UpdateDeratedPc(TDesignParams& params) {
 
 TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc, double icMax,
                          double vceo) {
-  const PointAt pointAt = [&](double volts) -> std::optional<QPoint> {
+  const auto mapAt = [&](double volts) {
     double amperes = (Real(pc) / volts).ToDouble();
     if (amperes > icMax) amperes = icMax;
-    return QPoint{ScreenX(state, volts), ScreenY(state, amperes)};  // braces: x is mapped first
+    return MapPoint(state, volts, amperes);
   };
+  const PointAt pointAt = [&](double volts) -> std::optional<QPoint> { return mapAt(volts).pixel; };
   TraceResult result;
   double volts = kFirstVolts;
   // A curve whose loop draws nothing (Vceo <= 1) draws no drop either: it has no point to drop
@@ -56,31 +57,31 @@ TraceResult TracePcCurve(ChartCanvas& canvas, const ChartState& state, double pc
   // Both coordinates move one way only (Pc / V is monotone, and so is the clamp), which is what
   // lets the loop stop once the curve has left the image and pass over runs that draw nothing.
   LineExit exit(canvas.Size(), true, true);
-  QPoint point = *pointAt(volts);
-  canvas.MoveTo(point.x(), point.y());
+  ScreenPoint point = mapAt(volts);
+  canvas.MoveTo(point.pixel, point.exact);
   int quiet = 0;  // points in a row that drew nothing
   for (;;) {
-    canvas.LineTo(point.x(), point.y());
+    canvas.LineTo(point.pixel, point.exact);
     ++result.points;
-    if (exit.Gone(point)) break;
+    if (exit.Gone(point.pixel)) break;
     const double next = StepUp(volts);
     if (next == volts) break;  // past about 2^50 V the running value stands still
     volts = next;
     if (!(volts < vceo)) break;
-    const QPoint previous = point;
-    point = *pointAt(volts);
-    quiet = DrawsNothing(previous, point, canvas.Size()) ? quiet + 1 : 0;
+    const QPoint previous = point.pixel;
+    point = mapAt(volts);
+    quiet = DrawsNothing(previous, point.pixel, canvas.Size()) ? quiet + 1 : 0;
     if (quiet >= kQuietBeforeSkip) {
       const Skip skip = SkipQuietRun(
           volts, previous, canvas.Size(), [&](double v) { return v < vceo; }, pointAt);
       volts = skip.volts;
       result.points += skip.steps;
-      point = *pointAt(volts);
+      point = mapAt(volts);
     }
   }
   result.endVolts = volts;
-  const int dropX = ScreenX(state, volts);
-  canvas.LineTo(dropX, ScreenY(state, 0));
+  const ScreenPoint drop = MapPoint(state, volts, 0);
+  canvas.LineTo(drop.pixel, drop.exact);
   return result;
 }
 

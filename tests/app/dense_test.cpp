@@ -28,6 +28,10 @@ TEST_F(WindowsTest, DenseScreenKeepsLayoutBitmapAndReadOut) {
   EXPECT_EQ(image->DeviceImage().pixelColor(146, 240), colors::kGray);
   EXPECT_EQ(image->DeviceImage().pixelColor(147, 240), colors::kGray);
   EXPECT_EQ(image->DeviceImage().pixelColor(148, 240), colors::kWhite);
+  // What the window paints is that copy, device pixel for device pixel, smooth curves and all.
+  const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.size(), QSize(610, 530));
+  EXPECT_EQ(shown, image->DeviceImage().convertToFormat(QImage::Format_RGB32));
 
   // The read-out works in the same logical pixels.
   QTest::mouseMove(image, QPoint(74, 201));

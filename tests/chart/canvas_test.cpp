@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
+#include <climits>
 
-#include "chart/chart.h"
-#include "chart/designparams.h"
+#include "chart/chartstate.h"
 
 namespace korvane {
 namespace {
@@ -102,43 +100,6 @@ TEST(ChartFont, HasEqualDigitWidths) {
     EXPECT_EQ(metrics.horizontalAdvance(QChar(d)), metrics.horizontalAdvance(QChar(u'0')));
   }
   EXPECT_EQ(metrics.height(), 13);
-}
-
-TEST(DenseScreen, SameBitmapAndASharpCopyAtTheScreensResolution) {
-  TextDesignParams params;
-  Chart plain(params, kImage);
-  plain.SetMargins(15, 15);
-  plain.UpdateDeratedPc();
-  plain.DrawChart();
-  const std::set<QRgb> palette{colors::kWhite.rgb(),   colors::kBlack.rgb(), colors::kGray.rgb(),
-                               colors::kBlue.rgb(),    colors::kRed.rgb(),   colors::kGreen.rgb(),
-                               colors::kFuchsia.rgb(), colors::kMaroon.rgb()};
-  for (const qreal scale : {1.25, 1.5, 2.0}) {
-    Chart dense(params, kImage, scale);
-    dense.SetMargins(15, 15);
-    dense.DrawChart();
-    // The bitmap (copied to the clipboard, read by the cursor) is the same pixel for pixel.
-    EXPECT_EQ(dense.Image(), plain.Image()) << scale;
-    const QImage device = dense.DeviceImage();
-    EXPECT_EQ(device.devicePixelRatio(), scale);
-    EXPECT_EQ(device.size(), QSize(std::ceil(305 * scale), std::ceil(265 * scale)));
-    // No blur: only the chart's own colours.
-    std::set<QRgb> seen;
-    for (int y = 0; y < device.height(); ++y) {
-      for (int x = 0; x < device.width(); ++x) seen.insert(device.pixel(x, y) | 0xff000000);
-    }
-    for (QRgb c : seen) EXPECT_TRUE(palette.count(c)) << scale << " " << std::hex << c;
-    // The 20 A grid line (logical row 150) is ceil(scale) device rows thick all along, no gaps.
-    const int block = std::ceil(scale);
-    const int top = std::floor(150 * scale);
-    for (int x = std::ceil(80 * scale); x < std::floor(125 * scale); ++x) {  // between grid columns
-      for (int k = 0; k < block; ++k) {
-        EXPECT_EQ(device.pixelColor(x, top + k), colors::kGray) << scale << " " << x;
-      }
-      EXPECT_NE(device.pixelColor(x, top + block), colors::kGray) << scale << " " << x;
-      EXPECT_NE(device.pixelColor(x, top - 1), colors::kGray) << scale << " " << x;
-    }
-  }
 }
 
 }  // namespace

@@ -27,6 +27,30 @@ TEST_F(Mapping, TruncatesTowardZeroAtTheDefaultScale) {
   for (const auto& r : rows) EXPECT_EQ(ScreenY(state, r.amperes), r.row) << r.amperes;
 }
 
+TEST_F(Mapping, ExactPositionsBeforeTruncation) {
+  // 5.8 V and 5 A per pixel from (15, 250): 9 V is column 67.2, -1 V column 9.2, -2.6 V column
+  // -0.08 (pixel 0: truncated toward zero), 0.5 A row 247.5, -1 A row 255.
+  const struct {
+    double volts, amperes;
+    double x, y;
+    QPoint pixel;
+  } points[] = {
+      {9, 10, 67.2, 200, {67, 200}},
+      {-1, 0.5, 9.2, 247.5, {9, 247}},
+      {-2.6, -1, -0.08, 255, {0, 255}},
+  };
+  for (const auto& p : points) {
+    EXPECT_NEAR(ScreenXF(state, p.volts), p.x, 1e-12) << p.volts;
+    EXPECT_NEAR(ScreenYF(state, p.amperes), p.y, 1e-12) << p.amperes;
+    const ScreenPoint point = MapPoint(state, p.volts, p.amperes);
+    EXPECT_EQ(point.pixel, p.pixel) << p.volts;
+    EXPECT_EQ(point.exact, QPointF(ScreenXF(state, p.volts), ScreenYF(state, p.amperes)));
+  }
+  // Far off, the exact position saturates where the pixel does, keeping a line's direction.
+  EXPECT_EQ(ScreenXF(state, 1e300), INT_MAX);
+  EXPECT_EQ(ScreenYF(state, 1e300), INT_MIN);
+}
+
 TEST_F(Mapping, CursorReadsWholeValuesOnTheGrid) {
   // (73 - 15) * 50 / 290 = 10 exactly, multiplying first; (265 - 200 - 15) * 50 / 250 = 10.
   EXPECT_EQ(CursorVolts(state, 73), 10);
