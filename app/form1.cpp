@@ -5,11 +5,13 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPalette>
 
 #include <QShowEvent>
 #include <array>
 
+#include "app/analysiswindow.h"
 #include "app/desktop.h"
 #include "app/digitsonly.h"
 #include "app/errorbox.h"
@@ -89,6 +91,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ui_->Tutorial1, &QAction::triggered, this, &TForm1::Tutorial1Click);
   connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
   connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
+  connect(ui_->N3, &QAction::triggered, this, &TForm1::N3Click);
 }
 
 TForm1::~TForm1() = default;
@@ -136,6 +139,7 @@ void TForm1::Redraw(bool derate) {
     }
     ShowChart();
   });
+  emit ChartRedrawn();
 }
 
 void TForm1::ShowChart() {
@@ -172,6 +176,18 @@ void TForm1::N1Click() {
 
 void TForm1::N2Click() {
   if (information_) ShowModal(*information_, [this] { information_->FormShow(); });
+}
+
+void TForm1::N3Click() {
+  if (!analysis_) {
+    analysis_ = new AnalysisWindow(
+        params_, [this](DesignInput input) { return params_.Field(input)->accessibleName(); },
+        this);
+    connect(this, &TForm1::ChartRedrawn, analysis_, &AnalysisWindow::Recalculate);
+  }
+  analysis_->show();
+  analysis_->raise();
+  analysis_->activateWindow();
 }
 
 }  // namespace korvane

@@ -18,6 +18,7 @@ class Form1;
 
 namespace korvane {
 
+class AnalysisWindow;
 class TForm3;
 
 // The main window: the design inputs, the chart and its read-out. Handlers read the fields when
@@ -37,6 +38,11 @@ class TForm1 final : public QMainWindow {
   const TDesignParams& Params() const { return params_; }
   const Chart& GetChart() const { return chart_; }
 
+ signals:
+  // After every redraw of the chart, whether it ran to its end or not: the analysis window reads
+  // the fields again.
+  void ChartRedrawn();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -51,6 +57,7 @@ class TForm1 final : public QMainWindow {
   void Tutorial1Click();
   void N1Click();
   void N2Click();
+  void N3Click();
 
   // Redraws the chart, first deriving the derated dissipation if asked; shows what was drawn
   // even when a step fails half-way.
@@ -62,6 +69,7 @@ class TForm1 final : public QMainWindow {
   Chart chart_;
   QDialog* version_ = nullptr;
   TForm3* information_ = nullptr;
+  AnalysisWindow* analysis_ = nullptr;  // made on first use, a child window of this one
 };
 
 }  // namespace korvane
