@@ -17,8 +17,9 @@ namespace korvane {
 
 namespace {
 
-constexpr int kTrajectoryPoints = 181;  // one a degree of the half cycle
-constexpr int kOutlinePointsPerPiece = 64;
+constexpr int kTrajectoryPoints = 91;  // one every two degrees of the half cycle
+// Points for a curve of the boundary: on log-log axes each piece is a straight line.
+constexpr int kCurvePoints = 64;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kPhaseAxisEnd = 90;  // degrees: the sweep's last point sits just inside
 constexpr double kPad = 6;            // px around the chart
@@ -33,19 +34,40 @@ const QColor kSecondBreakdown(230, 120, 0);
 const QColor kVceoLine(96, 96, 96);
 const QColor kChosenPhase(64, 64, 64);
 
-// The middle of a pixel, so a one-pixel line covers it exactly on a normal screen (and exactly
-// two device pixels on a screen twice as dense).
+// The middle of a pixel, where a line one pixel wide covers it exactly on a normal screen.
 double Snap(double pixel) {
   return std::floor(pixel) + 0.5;
+}
+
+// A line one logical pixel wide along whole pixels, as a filled bar: exactly one pixel on a
+// normal screen and two on a screen twice as dense, and far cheaper to fill than to stroke.
+QRectF VerticalBar(double x, double top, double bottom) {
+  return QRectF(std::floor(x), top, 1, bottom - top);
+}
+QRectF HorizontalBar(double y, double left, double right) {
+  return QRectF(left, std::floor(y), right - left, 1);
 }
 
 bool Positive(double v) {
   return v > 0 && std::isfinite(v);
 }
 
+// Bevelled joins: the curves are dense enough for them to look round, and a round or mitred join
+// costs the stroker an angle at every point.
 QPen Pen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine) {
-  QPen pen(color, width, style, Qt::FlatCap, Qt::RoundJoin);
-  return pen;
+  return QPen(color, width, style, Qt::FlatCap, Qt::BevelJoin);
+}
+
+// A line one logical pixel wide for what is drawn dashed or dotted. On a normal screen that is
+// one device pixel, which the rasteriser draws directly instead of stroking every dash; on a
+// denser screen it keeps its width.
+QPen ThinPen(const QColor& color, Qt::PenStyle style) {
+  return QPen(color, 1, style, Qt::FlatCap, Qt::BevelJoin);
+}
+
+// Bars filled without antialiasing.
+PlotStroke Bars(const QPainterPath& path, const QColor& color, bool clipped = true) {
+  return {path, Qt::NoPen, color, clipped, false};
 }
 
 // A value range for one axis.
@@ -62,9 +84,8 @@ class Frame {
   // Marks and labels along the horizontal axis, below the plot.
   void XAxis(const AxisMapping& x, int maxLabels) {
     for (const AxisTick& tick : x.Ticks(maxLabels)) {
-      const double px = Snap(*x.ToPixel(tick.value));
-      GridPath(tick).addPath(
-          Line(QPointF(px, scene_.plot.top()), QPointF(px, scene_.plot.bottom())));
+      const double px = *x.ToPixel(tick.value);
+      GridPath(tick).addRect(VerticalBar(px, scene_.plot.top(), scene_.plot.bottom()));
       if (tick.labelled) {
         scene_.labels.push_back({QRectF(px - 40, scene_.plot.bottom() + 3, 80, metrics_.height()),
                                  Qt::AlignHCenter | Qt::AlignTop, FormatNumber(tick.value),
@@ -77,10 +98,9 @@ class Frame {
   // axis draws grid lines.
   void YAxis(const AxisMapping& y, int maxLabels, bool left, double labelWidth) {
     for (const AxisTick& tick : y.Ticks(maxLabels)) {
-      const double py = Snap(*y.ToPixel(tick.value));
+      const double py = *y.ToPixel(tick.value);
       if (left) {
-        GridPath(tick).addPath(
-            Line(QPointF(scene_.plot.left(), py), QPointF(scene_.plot.right(), py)));
+        GridPath(tick).addRect(HorizontalBar(py, scene_.plot.left(), scene_.plot.right()));
       }
       if (!tick.labelled) continue;
       const QRectF box = left ? QRectF(scene_.plot.left() - 4 - labelWidth,
@@ -95,19 +115,21 @@ class Frame {
   // The grid goes under everything, the frame over the curves.
   void Finish() {
     scene_.strokes.insert(scene_.strokes.begin(),
-                          {{minor_, Pen(kGridMinor, 1)}, {major_, Pen(kGridMajor, 1)}});
+                          {Bars(minor_, kGridMinor), Bars(major_, kGridMajor)});
+    const QRectF& plot = scene_.plot;
+    const double left = std::floor(plot.left());
+    const double top = std::floor(plot.top());
+    const double right = std::floor(plot.right()) + 1;
+    const double bottom = std::floor(plot.bottom()) + 1;
     QPainterPath frame;
-    frame.addRect(QRectF(QPointF(Snap(scene_.plot.left()), Snap(scene_.plot.top())),
-                         QPointF(Snap(scene_.plot.right()), Snap(scene_.plot.bottom()))));
-    scene_.strokes.push_back({frame, Pen(colors::kBlack, 1), Qt::NoBrush, false});
+    frame.addRect(VerticalBar(left, top, bottom));
+    frame.addRect(VerticalBar(right - 1, top, bottom));
+    frame.addRect(HorizontalBar(top, left, right));
+    frame.addRect(HorizontalBar(bottom - 1, left, right));
+    scene_.strokes.push_back(Bars(frame, colors::kBlack, false));
   }
 
  private:
-  static QPainterPath Line(QPointF a, QPointF b) {
-    QPainterPath path(a);
-    path.lineTo(b);
-    return path;
-  }
   QPainterPath& GridPath(const AxisTick& tick) {
     return tick.decade || tick.labelled ? major_ : minor_;
   }
@@ -215,7 +237,7 @@ std::vector<VceIc> OutlineFor(const SoaBoundary& boundary, const AxisMapping& x)
   std::vector<VceIc> points;
   if (!log) points.push_back({0, boundary.AllowedIc(0)});
   const double from = log ? x.Lo() : x.Hi() * 1e-4;
-  const std::vector<VceIc> outline = boundary.Outline(from, kOutlinePointsPerPiece);
+  const std::vector<VceIc> outline = boundary.Outline(from, log ? 2 : kCurvePoints);
   points.insert(points.end(), outline.begin(), outline.end());
   return points;
 }
@@ -253,17 +275,18 @@ ChartBoundary DeratedForChart(const AnalysisResult& result) {
 }
 
 std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result) {
-  // One point a degree of the half cycle, and more toward its ends: there the current falls to
-  // zero, which on log axes is a long way down.
+  // A point every two degrees of the half cycle (the chord stays within a fifth of a pixel of
+  // an ellipse 300 pixels across), and more toward its ends, each √2 times closer to the end than
+  // the one before, from 20° down to a thousandth of a degree: there the current falls to zero,
+  // which on log axes is a long way down, a sixth of a decade between points.
   static const std::vector<double> angles = [] {
     constexpr double kDegree = kPi / 180;
-    constexpr int kEndPoints = 18;  // down to a thousandth of a degree
     std::vector<double> u;
-    for (int k = kEndPoints; k >= 1; --k) u.push_back(kDegree * std::pow(10.0, -k / 6.0));
-    const std::size_t head = u.size();
     for (int k = 0; k < kTrajectoryPoints; ++k) u.push_back(kPi * k / (kTrajectoryPoints - 1));
-    std::sort(u.begin(), u.end());
-    for (std::size_t k = 0; k < head; ++k) u.push_back(kPi - u[k + 1]);
+    for (double end = 20 * kDegree; end > 1e-3 * kDegree; end /= std::sqrt(2.0)) {
+      u.push_back(end);
+      u.push_back(kPi - end);
+    }
     std::sort(u.begin(), u.end());
     return u;
   }();
@@ -310,7 +333,9 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   }
 
   PlotScene scene = EmptyScene(size, font);
-  const int maxYLabels = std::max(2, static_cast<int>((size.height() - 6 * line) / (1.6 * line)));
+  // Labels 1.3 lines apart on average: on log axes the closest, 1 and 2, are still a line and
+  // a half apart.
+  const int maxYLabels = std::max(2, static_cast<int>((size.height() - 6 * line) / (1.3 * line)));
   const double yLabelWidth = LabelWidth(metrics, *yProbe, maxYLabels);
   const double left =
       kPad + std::max(yLabelWidth, metrics.horizontalAdvance(QStringLiteral("Ic (A)"))) + 6;
@@ -325,7 +350,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
            .arg(FormatNumber(in.tempLimit), FormatNumber(RoundSignificant(derated.tc, 3)))},
   };
   if (in.secondBreakdown) {
-    legend.push_back({Pen(kSecondBreakdown, 1.5, Qt::DotLine), false, QStringLiteral("S/b (25℃)")});
+    legend.push_back({ThinPen(kSecondBreakdown, Qt::DotLine), false, QStringLiteral("S/b (25℃)")});
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (data.loads[k]) {
@@ -333,8 +358,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
           {Pen(kLoads[k].color, 2), false, LoadCaption(k, in.loads[k]), kLoads[k].color});
     }
   }
-  legend.push_back(
-      {Pen(colors::kGray, 1.2, Qt::DashLine), false, QStringLiteral("φ=0 (抵抗負荷)")});
+  legend.push_back({ThinPen(colors::kGray, Qt::DashLine), false, QStringLiteral("φ=0 (抵抗負荷)")});
   legend.push_back({Pen(colors::kGray, 1), true, QStringLiteral("Ppk の点")});
   const QRectF legendArea(left, kPad, size.width() - left - right, size.height());
   const double legendHeight = AddLegend(scene, metrics, legendArea, legend);
@@ -371,19 +395,19 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   if (const auto px = x.ToPixel(in.vceo); px && *px <= scene.plot.right() + 0.5) {
     QPainterPath vceo(QPointF(Snap(*px), scene.plot.top()));
     vceo.lineTo(Snap(*px), scene.plot.bottom());
-    scene.strokes.push_back({vceo, Pen(kVceoLine, 1, Qt::DashLine)});
+    scene.strokes.push_back({vceo, ThinPen(kVceoLine, Qt::DashLine), Qt::NoBrush, true, false});
     scene.labels.push_back({QRectF(*px - 60, scene.plot.top() + 2, 56, line),
                             Qt::AlignRight | Qt::AlignTop, QStringLiteral("Vceo"), kVceoLine});
   }
   if (const auto& sb = in.secondBreakdown) {
     const double from = x.Scale() == AxisScale::Log ? x.Lo() : x.Hi() * 1e-4;
     std::vector<VceIc> line;
-    constexpr int kSbPoints = 64;  // straight on log axes; a curve on linear ones
-    for (int k = 0; k < kSbPoints; ++k) {
-      const double v = from * std::pow(x.Hi() / from, double(k) / (kSbPoints - 1));
+    const int count = log ? 2 : kCurvePoints;
+    for (int k = 0; k < count; ++k) {
+      const double v = from * std::pow(x.Hi() / from, double(k) / (count - 1));
       line.push_back({v, sb->CurrentAt(v)});
     }
-    scene.strokes.push_back({polyline(line), Pen(kSecondBreakdown, 1.5, Qt::DotLine)});
+    scene.strokes.push_back({polyline(line), ThinPen(kSecondBreakdown, Qt::DotLine)});
     QPainterPath points;
     for (const VceIc& p : {VceIc{sb->v1, sb->i1}, VceIc{sb->v2, sb->i2}}) {
       if (const auto at = ScenePoint(x, y, p.vce, p.ic)) {
@@ -399,7 +423,11 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (!data.loads[k]) continue;
     const QColor& color = kLoads[k].color;
-    scene.strokes.push_back({polyline(data.loads[k]->resistive), Pen(color, 1.2, Qt::DashLine)});
+    // Straight on linear axes: its ends are enough, and the dashes run evenly.
+    const std::vector<VceIc>& resistive = data.loads[k]->resistive;
+    scene.strokes.push_back(
+        {polyline(log ? resistive : std::vector<VceIc>{resistive.front(), resistive.back()}),
+         ThinPen(color, Qt::DashLine)});
     scene.strokes.push_back({polyline(data.loads[k]->trajectory), Pen(color, 2)});
   }
   // The peak points last, over every line.
@@ -469,7 +497,7 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
                           Qt::AlignRight | Qt::AlignTop, epdrTitle, colors::kBlack});
   std::vector<LegendEntry> legend{
       {Pen(colors::kBlack, 1.5), false, QStringLiteral("Ppk")},
-      {Pen(colors::kBlack, 1.2, Qt::DashLine), false, QStringLiteral("EPDR")}};
+      {ThinPen(colors::kBlack, Qt::DashLine), false, QStringLiteral("EPDR")}};
   AddLegend(scene, metrics, QRectF(left, kPad + line + 2, scene.plot.width(), line), legend);
   scene.labels.push_back(
       {QRectF(scene.plot.left(), scene.plot.bottom() + 3 + line, scene.plot.width(), line),
@@ -485,9 +513,10 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
   // The chosen angle, then each load's two curves with a dot where the angle crosses them.
   const double phase = data.result.inputs.phaseDeg;
   if (const auto px = x.ToPixel(phase)) {
-    QPainterPath chosen(QPointF(*px, scene.plot.top()));
-    chosen.lineTo(*px, scene.plot.bottom());
-    scene.strokes.push_back({chosen, Pen(kChosenPhase, 1, Qt::DashDotLine)});
+    QPainterPath chosen(QPointF(Snap(*px), scene.plot.top()));
+    chosen.lineTo(Snap(*px), scene.plot.bottom());
+    scene.strokes.push_back(
+        {chosen, ThinPen(kChosenPhase, Qt::DashDotLine), Qt::NoBrush, true, false});
   }
   const auto angle = [](const PhasePoint& p) { return p.phaseDeg; };
   const auto peak = [](const PhasePoint& p) { return p.ppk; };
@@ -500,7 +529,7 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
         {PolylineOf(scene.plot, x, *scene.y, data.sweeps[k], angle, peak), Pen(color, 1.5)});
     scene.strokes.push_back(
         {PolylineOf(scene.plot, x, *epdrAxis, data.sweeps[k], angle, resistance),
-         Pen(color, 1.2, Qt::DashLine)});
+         ThinPen(color, Qt::DashLine)});
     if (const std::optional<LoadFigures>& f = data.result.loads[k]) {
       for (const auto& at : {ScenePoint(x, *scene.y, phase, f->peak.watts),
                              ScenePoint(x, *epdrAxis, phase, f->epdr)}) {

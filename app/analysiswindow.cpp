@@ -28,7 +28,7 @@ namespace korvane {
 namespace {
 
 constexpr QSize kDefaultSize{1000, 760};
-constexpr int kSweepPoints = 91;   // about one a degree
+constexpr int kSweepPoints = 46;   // about one every two degrees: the curves are smooth
 constexpr int kReadoutDigits = 4;  // a pixel of the chart is worth no more
 constexpr int kInputsWidth = 290;  // px, the column of the inputs and the small chart
 const QColor kSafe(0, 128, 0);
@@ -75,6 +75,15 @@ QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QStr
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   return label;
+}
+
+// Writes a cell only where it changes, as each change makes the view lay the table out again;
+// true when the text changed.
+bool SetCell(QTableWidgetItem& cell, const QString& text, const QVariant& foreground) {
+  if (cell.data(Qt::ForegroundRole) != foreground) cell.setData(Qt::ForegroundRole, foreground);
+  if (cell.text() == text) return false;
+  cell.setText(text);
+  return true;
 }
 
 void SetTextColor(QWidget& widget, const QColor& color) {
@@ -176,10 +185,13 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
     }
   }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setWordWrap(true);
+  // One line of text a row; only the verdict's row grows to its wrapped lines.
+  table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   // As tall as its rows, so the chart above takes the rest.
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
   status_ = NamedLabel("StatusLine", this);
@@ -274,30 +286,31 @@ void AnalysisWindow::Calculate() {
 
 void AnalysisWindow::ShowFigures() {
   const AnalysisResult& result = data_->result;
+  bool verdictChanged = false;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     const std::optional<LoadFigures>& load = result.loads[k];
     for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-      QTableWidgetItem* cell = table_->item(int(info.figure), int(k));
+      QTableWidgetItem& cell = *table_->item(int(info.figure), int(k));
+      const bool verdict = info.figure == AnalysisFigure::Verdict;
       if (!load) {
         // A load of 0 is none, as in the information window.
-        cell->setText(info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0)
-                                                              : QStringLiteral("--"));
-        cell->setData(Qt::ForegroundRole, QVariant());
+        verdictChanged |= SetCell(
+            cell, info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0) : QStringLiteral("--"),
+            QVariant());
         continue;
       }
       const FigureValue value = FigureOf(*load, info.figure);
-      cell->setText(value.text);
-      if (info.figure == AnalysisFigure::Verdict) {
-        cell->setForeground(value.warning ? kWarning : kSafe);
-      } else if (value.warning) {
-        cell->setForeground(kWarning);
-      } else {
-        cell->setData(Qt::ForegroundRole, QVariant());
-      }
+      const QVariant color = verdict         ? QBrush(value.warning ? kWarning : kSafe)
+                             : value.warning ? QBrush(kWarning)
+                                             : QVariant();
+      verdictChanged |= SetCell(cell, value.text, color) && verdict;
     }
   }
-  table_->resizeRowsToContents();
-  table_->updateGeometry();
+  // Only the verdict wraps; the other rows keep one line's height.
+  if (verdictChanged) {
+    table_->resizeRowToContents(int(AnalysisFigure::Verdict));
+    table_->updateGeometry();
+  }
 }
 
 void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QString& message) {

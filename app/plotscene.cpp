@@ -14,6 +14,7 @@ namespace {
 // Pixels further away than this are dropped: differences of two of them stay far inside the
 // double range, and no screen comes near.
 constexpr double kFarthestPixel = 1e12;
+constexpr double kShortestStep2 = 0.25;  // px², half a pixel squared
 
 // Cuts the segment a-b to the box (Liang-Barsky); false when none of it is inside.
 bool CutToBox(QPointF& a, QPointF& b, const QRectF& box) {
@@ -46,10 +47,24 @@ bool CutToBox(QPointF& a, QPointF& b, const QRectF& box) {
 
 }  // namespace
 
-std::optional<QPointF> ScenePoint(const AxisMapping& x, const AxisMapping& y, double xValue,
+PixelMap::PixelMap(const AxisMapping& axis)
+    : log_(axis.Scale() == AxisScale::Log), origin_(*axis.ToPixel(axis.Lo())) {
+  const double end = *axis.ToPixel(axis.Hi());
+  lnLo_ = log_ ? std::log(axis.Lo()) : axis.Lo();
+  const double lnHi = log_ ? std::log(axis.Hi()) : axis.Hi();
+  scale_ = (end - origin_) / (lnHi - lnLo_);
+}
+
+std::optional<double> PixelMap::operator()(double value) const {
+  if (!log_) return origin_ + (value - lnLo_) * scale_;
+  if (!(value > 0)) return std::nullopt;
+  return origin_ + (std::log(value) - lnLo_) * scale_;
+}
+
+std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
                                   double yValue) {
-  const std::optional<double> px = x.ToPixel(xValue);
-  const std::optional<double> py = y.ToPixel(yValue);
+  const std::optional<double> px = x(xValue);
+  const std::optional<double> py = y(yValue);
   if (!px || !py) return std::nullopt;
   if (!(std::fabs(*px) < kFarthestPixel) || !(std::fabs(*py) < kFarthestPixel)) {
     return std::nullopt;
@@ -69,21 +84,44 @@ void PolylineBuilder::Add(const std::optional<QPointF>& point) {
     QPointF a = *last_;
     QPointF b = *point;
     if (CutToBox(a, b, guard_)) {
-      if (!drawn_ || a != path_.currentPosition()) path_.moveTo(a);
-      path_.lineTo(b);
-      drawn_ = b == *point;
+      if (!end_ || a != *end_) {
+        Flush();
+        path_.moveTo(a);
+      }
+      const QPointF step = b - path_.currentPosition();
+      waiting_ = b == *point && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
+      if (!waiting_) path_.lineTo(b);
+      end_ = b;
+      // Cut at its far end: the next segment starts elsewhere.
+      if (b != *point) Break();
     } else {
-      drawn_ = false;
+      Break();
     }
   }
   last_ = point;
 }
 
+void PolylineBuilder::Break() {
+  Flush();
+  last_.reset();
+  end_.reset();
+}
+
+QPainterPath PolylineBuilder::Take() {
+  Flush();
+  return std::move(path_);
+}
+
+void PolylineBuilder::Flush() {
+  if (waiting_ && end_) path_.lineTo(*end_);
+  waiting_ = false;
+}
+
 void PaintScene(QPainter& painter, const PlotScene& scene) {
   painter.fillRect(QRectF(QPointF(0, 0), scene.size), Qt::white);
-  painter.setRenderHint(QPainter::Antialiasing);
   bool clipping = false;
   for (const PlotStroke& stroke : scene.strokes) {
+    painter.setRenderHint(QPainter::Antialiasing, stroke.antialiased);
     if (stroke.clipped != clipping) {
       clipping = stroke.clipped;
       if (clipping) {

@@ -103,5 +103,19 @@ TEST(PolylineBuilder, CutsFarSegmentsAndBreaksAtMissingPoints) {
   EXPECT_EQ(QPointF(path.elementAt(3)), QPointF(20, 30));
 }
 
+// Points within half a pixel of the last one drawn are passed over, but a piece still ends at its
+// own last point.
+TEST(PolylineBuilder, PassesOverPointsLessThanHalfAPixelApart) {
+  PolylineBuilder line(QRectF(0, 0, 100, 100));
+  for (int k = 0; k <= 10; ++k) line.Add(QPointF(10 + 0.1 * k, 10));  // 1 px in tenths
+  line.Add(QPointF(20, 10));
+  const QPainterPath path = line.Take();
+  ASSERT_EQ(path.elementCount(), 4);  // 10, 10.5 or so, 11, 20
+  EXPECT_EQ(QPointF(path.elementAt(0)), QPointF(10, 10));
+  EXPECT_GE(path.elementAt(1).x - 10, 0.5);
+  EXPECT_NEAR(path.elementAt(2).x, 11, 1e-12);
+  EXPECT_EQ(QPointF(path.elementAt(3)), QPointF(20, 10));
+}
+
 }  // namespace
 }  // namespace korvane
