@@ -339,5 +339,66 @@ TEST_F(AnalysisWindowTest, ResizingLaysTheChartsOutAgain) {
   EXPECT_EQ(Soa()->Scene().plot.width(), wide + 200);
 }
 
+// Extreme designs and inputs: each is either shown or refused in the status line, never with an
+// error box, a crash or a hang, on either axes.
+TEST_F(AnalysisWindowTest, ExtremeInputsAreShownOrRefusedQuietly) {
+  const struct {
+    const char* field;  // a main window field (Edit...) or one of this window's
+    const char* text;
+  } cases[] = {
+      {"Edit13", "1E300"},         // Vcc far beyond any figure's range
+      {"Edit4", "1E-300"},         // a load all but short
+      {"Edit4", "1E300"},          // a load all but open
+      {"Edit14", "1E300"},         // the supply's impedance swamps the load
+      {"Edit15", "29.999999999"},  // Vsat a hair under Vcc: almost no swing
+      {"Edit6", "0"},              // Vceo 0: nothing is allowed
+      {"Edit5", "0"},              // IcMax 0
+      {"Edit3", "0"},              // Pc25 0
+      {"Edit10", "1000"},          // an ambient far above Tj,max
+      {"PhaseEdit", "89.9"},       // the largest angle
+      {"DevicesEdit", "1E300"},    // devices by the googol
+      {"SbKEdit", "1E300"},        // a derating that leaves no second-breakdown current
+  };
+  Open();
+  // A second-breakdown line so steep that its powers leave any floating-point range.
+  // n = ln(1E300) / ln 2, about 997.
+  TypeHere("SbV1Edit", QStringLiteral("1"));
+  TypeHere("SbI1Edit", QStringLiteral("1E150"));
+  TypeHere("SbV2Edit", QStringLiteral("2"));
+  TypeHere("SbI2Edit", QStringLiteral("1E-150"));
+  ASSERT_EQ(Status(), QString());
+  // A main window field is read again when the window is opened again.
+  const auto enter = [this](bool own, const char* name, const QString& text) {
+    if (own) {
+      TypeHere(name, text);
+    } else {
+      // Pasted: the main window's digits-only fields refuse a typed exponent, not a pasted one.
+      QGuiApplication::clipboard()->setText(text);
+      QLineEdit* field = Field(name);
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(field->text(), text);
+      window->close();
+      Find<QAction>(main(), "N3")->trigger();
+    }
+  };
+  for (const auto& c : cases) {
+    const bool own = c.field[0] != 'E';
+    QLineEdit* field = own ? Find<QLineEdit>(*window, c.field) : Field(c.field);
+    const QString before = field->text();
+    enter(own, c.field, QString::fromLatin1(c.text));
+    for (const char* axes : {"LogAxes", "LinearAxes"}) {
+      Find<QRadioButton>(*window, axes)->setChecked(true);
+      EXPECT_FALSE(Soa()->grab().isNull()) << c.field << " " << c.text;
+      EXPECT_FALSE(Find<PlotView>(*window, "PhaseChart")->grab().isNull());
+    }
+    EXPECT_TRUE(window->Data().has_value() || !Status().isEmpty()) << c.field << " " << c.text;
+    enter(own, c.field, before);
+  }
+  EXPECT_EQ(Status(), QString());
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace korvane
