@@ -6,20 +6,24 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/analysisfigures.h"
 #include "app/errorbox.h"
 #include "app/figurestable.h"
 #include "app/plotview.h"
+#include "app/windowplacement.h"
 #include "chart/calcerror.h"
 #include "chart/numbertext.h"
 
@@ -28,9 +32,10 @@ namespace korvane {
 namespace {
 
 constexpr QSize kDefaultSize{1000, 760};
-constexpr int kSweepPoints = 46;   // about one every two degrees: the curves are smooth
-constexpr int kReadoutDigits = 4;  // a pixel of the chart is worth no more
-constexpr int kInputsWidth = 290;  // px, the column of the inputs and the small chart
+constexpr QSize kFrameAllowance{16, 48};  // px, the title bar and borders the system adds
+constexpr int kSweepPoints = 46;          // about one every two degrees: the curves are smooth
+constexpr int kReadoutDigits = 4;         // a pixel of the chart is worth no more
+constexpr int kInputsWidth = 290;         // px, the column of the inputs and the small chart
 const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
 const QColor kMarkedField(255, 215, 215);  // the background of a field that does not read
@@ -140,7 +145,7 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   phase_ = new PlotView(this);
   phase_->setObjectName(QStringLiteral("PhaseChart"));
   phase_->setAccessibleName(QStringLiteral("位相角と Ppk、EPDR"));
-  phase_->setMinimumHeight(200);
+  phase_->setMinimumHeight(150);
   phase_->SetBuilder([this](QSizeF size, const QFont& font) {
     if (!data_) return MessageScene(size, font, QString());
     return BuildPhaseScene(*data_, size, font);
@@ -229,12 +234,28 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
 
 AnalysisWindow::~AnalysisWindow() = default;
 
+void AnalysisWindow::FitOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // On a small screen the default size would put the title bar out of reach.
+  const QRect available = screen->availableGeometry();
+  resize(size().boundedTo(available.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+  CentreOnFirstShow(*this);
+  // Still wider or taller than the screen: the title bar's end with the system menu stays on it.
+  move(std::max(x(), available.left()), std::max(y(), available.top()));
+}
+
 AxisScale AnalysisWindow::Scale() const {
   return log_->isChecked() ? AxisScale::Log : AxisScale::Linear;
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!placed_ && !event->spontaneous()) {
+    // The first time only: later it opens where and as large as the user left it.
+    placed_ = true;
+    FitOnScreen();
+  }
   // Coming back from the task bar is not an opening.
   if (!event->spontaneous()) Recalculate();
 }

@@ -49,6 +49,7 @@ class AnalysisWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitOnScreen();
   void Calculate();
   void ShowFigures();
   void ShowProblem(std::optional<AnalysisField> field, const QString& message);
@@ -75,6 +76,7 @@ class AnalysisWindow final : public QWidget {
   } readout_;
 
   std::optional<ChartData> data_;
+  bool placed_ = false;  // fitted on its screen and centred, at its first showing
 
   // The phase sweep depends on the supply, the stage and the load but not on φ, the ratings or
   // the second breakdown, so typing those keeps it.

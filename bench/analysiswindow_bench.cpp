@@ -149,6 +149,8 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
     Desktop::Restore();
     return;
   }
+  // Its own size, as on a screen with room for it: the offscreen screen is smaller.
+  window->resize(1000, 760);
   const auto set = [window](const char* name, const QString& text) {
     window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
   };

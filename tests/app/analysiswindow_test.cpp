@@ -33,6 +33,9 @@ class AnalysisWindowTest : public WindowsTest {
     window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The offscreen screen is 800 pixels square, smaller than the window's own size: as on a
+    // screen with room for it.
+    window->resize(1000, 760);
   }
 
   // Replaces the text of one of the window's fields by typing.
@@ -398,6 +401,26 @@ TEST_F(AnalysisWindowTest, ExtremeInputsAreShownOrRefusedQuietly) {
   }
   EXPECT_EQ(Status(), QString());
   EXPECT_TRUE(errors.empty());
+}
+
+// On a screen smaller than its own size (1000 by 760) the window opens as small as its contents
+// allow, no higher than the screen leaves room for, and with its title bar on the screen; the
+// offscreen screen is 800 pixels square.
+TEST_F(AnalysisWindowTest, FirstOpensInsideASmallScreen) {
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  const QRect screen = window->screen()->availableGeometry();
+  ASSERT_LT(screen.width(), 1000);
+  EXPECT_EQ(window->width(), std::max(screen.width() - 16, window->minimumSizeHint().width()));
+  EXPECT_LE(window->height() + 48, screen.height());
+  EXPECT_TRUE(screen.contains(window->geometry().topLeft()));
+  // Resized by the user, it keeps that size when opened again.
+  window->resize(900, 600);
+  window->close();
+  Find<QAction>(main(), "N3")->trigger();
+  EXPECT_EQ(window->size(), QSize(900, 600));
 }
 
 }  // namespace
