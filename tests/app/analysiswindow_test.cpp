@@ -17,6 +17,7 @@
 #include "app/spinbutton.h"
 #include "chart/numbertext.h"
 #include "tests/app/windowsfixture.h"
+#include "tests/chart/scopedlocale.h"
 #include "tests/support/knownerrors.h"
 
 namespace korvane {
@@ -421,6 +422,29 @@ TEST_F(AnalysisWindowTest, FirstOpensInsideASmallScreen) {
   window->close();
   Find<QAction>(main(), "N3")->trigger();
   EXPECT_EQ(window->size(), QSize(900, 600));
+}
+
+// With the comma as the user's decimal separator the window reads and writes numbers with it,
+// as the main window does: 22,5° is read, 22.5 is not a number.
+TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
+  ScopedLocale comma(ScopedLocale::Comma());
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  TypeHere("PhaseEdit", QStringLiteral("22.5"));
+  EXPECT_EQ(Status(), test::NotANumber(QStringLiteral("22.5")));
+  TypeHere("PhaseEdit", QStringLiteral("22,5"));
+  EXPECT_EQ(Status(), QString());
+  // Rth(c-a) 0,3 in the main window; the 8 Ω load's Vp,max is 224 / 9 = 24,88... V at φ = 0, and
+  // its figures are written with the comma.
+  TypeHere("PhaseEdit", QStringLiteral("0"));
+  EXPECT_TRUE(Cell(AnalysisFigure::VpMax, 0).startsWith(QStringLiteral("24,888888888888")))
+      << Cell(AnalysisFigure::VpMax, 0).toStdString();
+  QTest::mouseClick(Find<QRadioButton>(*window, "LogAxes"), Qt::LeftButton, {}, QPoint(8, 8));
+  QStringList labels;
+  for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
+  EXPECT_TRUE(labels.contains(QStringLiteral("0,01")));
 }
 
 }  // namespace
