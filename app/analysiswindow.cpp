@@ -105,7 +105,62 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   setObjectName(QStringLiteral("AnalysisWindow"));
   setWindowTitle(QStringLiteral("SOA解析"));
 
-  // The inputs of this window, then the axes.
+  soa_ = new PlotView(this);
+  soa_->setObjectName(QStringLiteral("SoaChart"));
+  soa_->setAccessibleName(QStringLiteral("SOA と動作軌跡"));
+  soa_->SetBuilder([this](QSizeF size, const QFont& font) {
+    if (!data_) return MessageScene(size, font, QStringLiteral("入力を直すとグラフを描きます"));
+    return BuildSoaScene(*data_, Scale(), size, font);
+  });
+  connect(soa_, &PlotView::PointerMoved, this, &AnalysisWindow::ShowReadout);
+  phase_ = new PlotView(this);
+  phase_->setObjectName(QStringLiteral("PhaseChart"));
+  phase_->setAccessibleName(QStringLiteral("位相角と Ppk、EPDR"));
+  phase_->setMinimumHeight(150);
+  phase_->SetBuilder([this](QSizeF size, const QFont& font) {
+    if (!data_) return MessageScene(size, font, QString());
+    return BuildPhaseScene(*data_, size, font);
+  });
+
+  status_ = NamedLabel("StatusLine", this);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  SetTextColor(*status_, kWarning);
+  statusField_ = NamedLabel("StatusField", this);
+
+  // The inputs and the small chart in a column of their own; the large chart, its read-out and
+  // the figures take the rest of the width; the status line runs under both.
+  auto* leftPanel = new QWidget(this);
+  leftPanel->setFixedWidth(kInputsWidth);
+  auto* left = new QVBoxLayout(leftPanel);
+  left->setContentsMargins(0, 0, 0, 0);
+  left->addWidget(MakeInputs());
+  left->addWidget(MakeAxes());
+  auto* perDevice = new QLabel(
+      QStringLiteral(
+          "損失・電流・熱抵抗はデバイス 1 個あたり。その他の値はメイン画面から読みます。"),
+      this);
+  perDevice->setWordWrap(true);
+  left->addWidget(perDevice);
+  left->addWidget(phase_, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(soa_, 1);
+  right->addLayout(MakeReadout());
+  right->addWidget(MakeTable());
+  auto* statusRow = new QHBoxLayout;
+  statusRow->addWidget(status_);
+  statusRow->addSpacing(12);
+  statusRow->addWidget(statusField_);
+  statusRow->addStretch();
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(leftPanel, 0, 0);
+  grid->addLayout(right, 0, 1);
+  grid->addLayout(statusRow, 1, 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+  resize(kDefaultSize);
+}
+
+QWidget* AnalysisWindow::MakeInputs() {
   auto* inputs = new QGroupBox(QStringLiteral("解析の入力"), this);
   auto* form = new QFormLayout(inputs);
   for (const OwnField& own : kOwnFields) {
@@ -118,58 +173,48 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
     form->addRow(QString::fromUtf8(own.caption), field);
     connect(field, &QLineEdit::textChanged, this, &AnalysisWindow::Recalculate);
   }
+  return inputs;
+}
+
+QWidget* AnalysisWindow::MakeAxes() {
   auto* axes = new QGroupBox(QStringLiteral("軸"), this);
-  auto* axesLayout = new QVBoxLayout(axes);
+  auto* layout = new QVBoxLayout(axes);
   linear_ = new QRadioButton(QStringLiteral("線形 (0〜2·Vcc)"), axes);
   linear_->setObjectName(QStringLiteral("LinearAxes"));
   log_ = new QRadioButton(QStringLiteral("両対数 (データシートの SOA と同じ)"), axes);
   log_->setObjectName(QStringLiteral("LogAxes"));
   linear_->setChecked(true);
-  axesLayout->addWidget(linear_);
-  axesLayout->addWidget(log_);
+  layout->addWidget(linear_);
+  layout->addWidget(log_);
   connect(linear_, &QRadioButton::toggled, this, [this] { soa_->Invalidate(); });
-  auto* perDevice = new QLabel(
-      QStringLiteral(
-          "損失・電流・熱抵抗はデバイス 1 個あたり。その他の値はメイン画面から読みます。"),
-      this);
-  perDevice->setWordWrap(true);
+  return axes;
+}
 
-  // The charts, the read-out under the large one, and the figures.
-  soa_ = new PlotView(this);
-  soa_->setObjectName(QStringLiteral("SoaChart"));
-  soa_->setAccessibleName(QStringLiteral("SOA と動作軌跡"));
-  soa_->SetBuilder([this](QSizeF size, const QFont& font) {
-    if (!data_) return MessageScene(size, font, QStringLiteral("入力を直すとグラフを描きます"));
-    return BuildSoaScene(*data_, Scale(), size, font);
-  });
-  phase_ = new PlotView(this);
-  phase_->setObjectName(QStringLiteral("PhaseChart"));
-  phase_->setAccessibleName(QStringLiteral("位相角と Ppk、EPDR"));
-  phase_->setMinimumHeight(150);
-  phase_->SetBuilder([this](QSizeF size, const QFont& font) {
-    if (!data_) return MessageScene(size, font, QString());
-    return BuildPhaseScene(*data_, size, font);
-  });
-  connect(soa_, &PlotView::PointerMoved, this, &AnalysisWindow::ShowReadout);
-
-  auto* readoutRow = new QHBoxLayout;
-  const auto readoutField = [&](const char* caption, const char* name, const char* unit) {
-    readoutRow->addWidget(new QLabel(QString::fromUtf8(caption), this));
+QLayout* AnalysisWindow::MakeReadout() {
+  auto* row = new QHBoxLayout;
+  const auto readoutField = [&](const char* caption, const char* name, const char* unit,
+                                const char* heard) {
+    if (caption[0]) row->addWidget(new QLabel(QString::fromUtf8(caption), this));
     QLabel* value = NamedLabel(name, this);
-    value->setMinimumWidth(48);
+    value->setMinimumWidth(48);  // so the row does not jump as the figures change
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    readoutRow->addWidget(value);
-    if (unit[0]) readoutRow->addWidget(new QLabel(QString::fromUtf8(unit), this));
-    readoutRow->addSpacing(10);
+    value->setAccessibleDescription(QString::fromUtf8(heard));
+    row->addWidget(value);
+    if (unit[0]) row->addWidget(new QLabel(QString::fromUtf8(unit), this));
+    row->addSpacing(10);
     return value;
   };
-  readout_.vce = readoutField("Vce=", "ReadVce", "V");
-  readout_.ic = readoutField("Ic=", "ReadIc", "A");
-  readout_.power = readoutField("Vce·Ic=", "ReadPower", "W");
-  readout_.allowed = readoutField("許容Ic=", "ReadAllowed", "A");
-  readout_.margin = readoutField("", "ReadMargin", "");
-  readoutRow->addStretch();
+  readout_.vce = readoutField("Vce=", "ReadVce", "V", "Vce (V)");
+  readout_.ic = readoutField("Ic=", "ReadIc", "A", "Ic (A)");
+  readout_.power = readoutField("Vce·Ic=", "ReadPower", "W", "Vce·Ic (W)");
+  readout_.allowed = readoutField("許容Ic=", "ReadAllowed", "A", "許容Ic (A)");
+  readout_.allowed->setToolTip(QStringLiteral("その Vce で赤の境界 (軽減後) が許す電流"));
+  readout_.margin = readoutField("", "ReadMargin", "", "余裕");
+  row->addStretch();
+  return row;
+}
 
+QWidget* AnalysisWindow::MakeTable() {
   table_ = new FiguresTable(this);
   table_->setObjectName(QStringLiteral("FiguresTable"));
   table_->setAccessibleName(QStringLiteral("負荷ごとの数値"));
@@ -198,38 +243,7 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-
-  status_ = NamedLabel("StatusLine", this);
-  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  SetTextColor(*status_, kWarning);
-  statusField_ = NamedLabel("StatusField", this);
-
-  // The inputs and the small chart in a column of their own; the large chart, its read-out and
-  // the figures take the rest of the width.
-  auto* leftPanel = new QWidget(this);
-  leftPanel->setFixedWidth(kInputsWidth);
-  auto* left = new QVBoxLayout(leftPanel);
-  left->setContentsMargins(0, 0, 0, 0);
-  left->addWidget(inputs);
-  left->addWidget(axes);
-  left->addWidget(perDevice);
-  left->addWidget(phase_, 1);
-  auto* right = new QVBoxLayout;
-  right->addWidget(soa_, 1);
-  right->addLayout(readoutRow);
-  right->addWidget(table_);
-  auto* statusRow = new QHBoxLayout;
-  statusRow->addWidget(status_);
-  statusRow->addSpacing(12);
-  statusRow->addWidget(statusField_);
-  statusRow->addStretch();
-
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(leftPanel, 0, 0);
-  grid->addLayout(right, 0, 1);
-  grid->addLayout(statusRow, 1, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
-  resize(kDefaultSize);
+  return table_;
 }
 
 AnalysisWindow::~AnalysisWindow() = default;

@@ -13,6 +13,7 @@
 #include "app/analysisplots.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 
@@ -49,6 +50,10 @@ class AnalysisWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QWidget* MakeInputs();
+  QWidget* MakeAxes();
+  QLayout* MakeReadout();
+  QWidget* MakeTable();
   void FitOnScreen();
   void Calculate();
   void ShowFigures();
