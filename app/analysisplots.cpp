@@ -281,7 +281,9 @@ std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResul
   // which on log axes is a long way down, a sixth of a decade between points.
   static const std::vector<double> angles = [] {
     constexpr double kDegree = kPi / 180;
+    constexpr int kEndPoints = 2 * 29;  // 20° to 0.001°, √2 apart, at each end
     std::vector<double> u;
+    u.reserve(kTrajectoryPoints + kEndPoints);
     for (int k = 0; k < kTrajectoryPoints; ++k) u.push_back(kPi * k / (kTrajectoryPoints - 1));
     for (double end = 20 * kDegree; end > 1e-3 * kDegree; end /= std::sqrt(2.0)) {
       u.push_back(end);

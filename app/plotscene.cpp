@@ -109,7 +109,9 @@ void PolylineBuilder::Break() {
 
 QPainterPath PolylineBuilder::Take() {
   Flush();
-  return std::move(path_);
+  QPainterPath path;
+  path.swap(path_);
+  return path;
 }
 
 void PolylineBuilder::Flush() {
