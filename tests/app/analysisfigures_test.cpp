@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "app/analysisfigures.h"
 #include "app/analysisplots.h"
 #include "app/plotscene.h"
+#include "chart/designparams.h"
 
 namespace korvane {
 namespace {
@@ -115,6 +118,49 @@ TEST(PolylineBuilder, PassesOverPointsLessThanHalfAPixelApart) {
   EXPECT_GE(path.elementAt(1).x - 10, 0.5);
   EXPECT_NEAR(path.elementAt(2).x, 11, 1e-12);
   EXPECT_EQ(QPointF(path.elementAt(3)), QPointF(20, 10));
+}
+
+// The SOA chart of one 8 Ω load at φ = 60° on a 30 V supply with Ro = 0 and Vsat = 0, on linear
+// axes: 0 to 60 V, and 0 to 6 A (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up). The
+// peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°, Ic = 30·sin 130° / 8; its mark sits
+// there, the trajectory is drawn solid in the load's colour and the resistive line dashed.
+TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
+  constexpr double kDegree = std::numbers::pi / 180;
+  TextDesignParams design;
+  design.Set(DesignInput::SupplyRo, QStringLiteral("0"));
+  design.Set(DesignInput::Vsat, QStringLiteral("0"));
+  design.Set(DesignInput::Rl2, QStringLiteral("0"));
+  AnalysisTexts own;
+  own.Set(AnalysisInput::PhaseDeg, QStringLiteral("60"));
+  ChartData data;
+  data.result = Analyse(ReadAnalysisInputs(design, own));
+  data.loads = TraceLoads(data.result);
+  data.derated = DeratedForChart(data.result);
+  const PlotScene scene = BuildSoaScene(data, AxisScale::Linear, QSizeF(700, 450), QFont());
+  ASSERT_TRUE(scene.x && scene.y);
+  EXPECT_EQ(scene.x->Hi(), 60);
+  EXPECT_EQ(scene.y->Hi(), 6);
+
+  const QColor green = kLoads[0].color;
+  const QPointF peak(
+      scene.plot.left() + scene.plot.width() * (30 - 30 * std::sin(190 * kDegree)) / 60,
+      scene.plot.bottom() - scene.plot.height() * (30 * std::sin(130 * kDegree) / 8) / 6);
+  bool marked = false;
+  bool solid = false;
+  bool dashed = false;
+  for (const PlotStroke& stroke : scene.strokes) {
+    if (!stroke.clipped) continue;  // the legend's samples
+    if (stroke.brush.color() == green && stroke.brush.style() == Qt::SolidPattern) {
+      const QPointF centre = stroke.path.boundingRect().center();
+      marked = marked || std::hypot(centre.x() - peak.x(), centre.y() - peak.y()) < 1e-6;
+    }
+    if (stroke.pen.color() == green && stroke.brush.style() == Qt::NoBrush) {
+      (stroke.pen.style() == Qt::DashLine ? dashed : solid) = true;
+    }
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(solid);
+  EXPECT_TRUE(dashed);
 }
 
 }  // namespace
