@@ -5,11 +5,13 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPalette>
 
 #include <QShowEvent>
 #include <array>
 
+#include "app/analysiswindow.h"
 #include "app/designdocument.h"
 #include "app/desktop.h"
 #include "app/digitsonly.h"
@@ -94,6 +96,7 @@ TForm1::TForm1(QWidget* parent)
   // The chart's operations are kept for saving it as vectors.
   chart_.SetRecording(true);
   document_ = new DesignDocument(*this, params_, chart_, [this] { Button1Click(); });
+  connect(ui_->N3, &QAction::triggered, this, &TForm1::N3Click);
 }
 
 TForm1::~TForm1() = default;
@@ -141,6 +144,7 @@ void TForm1::Redraw(bool derate) {
     }
     ShowChart();
   });
+  emit ChartRedrawn();
 }
 
 void TForm1::ShowChart() {
@@ -177,6 +181,24 @@ void TForm1::N1Click() {
 
 void TForm1::N2Click() {
   if (information_) ShowModal(*information_, [this] { information_->FormShow(); });
+}
+
+void TForm1::N3Click() {
+  if (!analysis_) {
+    analysis_ = new AnalysisWindow(
+        params_, [this](DesignInput input) { return params_.Field(input)->accessibleName(); },
+        this);
+    connect(this, &TForm1::ChartRedrawn, analysis_, &AnalysisWindow::Recalculate);
+    // A design file keeps the window's texts and marks their changes as unsaved.
+    AnalysisWindow* window = analysis_;
+    document_->LinkAnalysis({[window] { return window->Texts(); },
+                             [window](const AnalysisTexts& texts) { window->SetTexts(texts); }});
+    connect(analysis_, &AnalysisWindow::TextsChanged, document_,
+            [this] { document_->AnalysisTextsChanged(); });
+  }
+  analysis_->show();
+  analysis_->raise();
+  analysis_->activateWindow();
 }
 
 }  // namespace korvane

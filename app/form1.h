@@ -19,6 +19,7 @@ class Form1;
 namespace korvane {
 
 class DesignDocument;
+class AnalysisWindow;
 class TForm3;
 
 // The main window: the design inputs, the chart and its read-out. Handlers read the fields when
@@ -40,6 +41,11 @@ class TForm1 final : public QMainWindow {
   // The design file in use, its menu items and the unsaved-changes question.
   DesignDocument& Document() { return *document_; }
 
+ signals:
+  // After every redraw of the chart, whether it ran to its end or not: the analysis window reads
+  // the fields again.
+  void ChartRedrawn();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -54,6 +60,7 @@ class TForm1 final : public QMainWindow {
   void Tutorial1Click();
   void N1Click();
   void N2Click();
+  void N3Click();
 
   // Redraws the chart, first deriving the derated dissipation if asked; shows what was drawn
   // even when a step fails half-way.
@@ -66,6 +73,7 @@ class TForm1 final : public QMainWindow {
   QDialog* version_ = nullptr;
   TForm3* information_ = nullptr;
   DesignDocument* document_ = nullptr;  // a child of the window
+  AnalysisWindow* analysis_ = nullptr;  // made on first use, a child window of this one
 };
 
 }  // namespace korvane

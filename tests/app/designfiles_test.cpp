@@ -616,6 +616,29 @@ TEST_F(DesignFiles, AnalysisTextsTravelWithTheDesign) {
   EXPECT_EQ(window.Text(AnalysisInput::SbV1), QStringLiteral("10"));  // not in the file
 }
 
+// The real analysis window, opened from its menu, takes a design's texts, marks its edits as
+// unsaved changes and saves them with the design.
+TEST_F(DesignFiles, AnalysisWindowTextsGoWithTheDesign) {
+  const QString path = PathOf(QStringLiteral("window.kvd"));
+  Write(path, DesignJson(QString(), QStringLiteral(R"(, "analysis": {"phase_deg": "60"})")));
+  Start();
+  OpenByMenu(path);
+  Trigger("N3");
+  auto* phase = main().findChild<QLineEdit*>(QStringLiteral("PhaseEdit"));
+  ASSERT_NE(phase, nullptr);
+  EXPECT_EQ(phase->text(), QStringLiteral("60"));
+  EXPECT_FALSE(main().isWindowModified());
+  phase->setFocus();
+  phase->selectAll();
+  QTest::keyClicks(phase, QStringLiteral("30"));
+  EXPECT_TRUE(main().isWindowModified());
+  Trigger("Save1");
+  EXPECT_FALSE(main().isWindowModified());
+  EXPECT_EQ(
+      QJsonDocument::fromJson(Read(path)).object().value("analysis").toObject().value("phase_deg"),
+      QJsonValue("30"));
+}
+
 // 画像として保存: the chart as shown, PNG pixel for pixel, SVG the same drawing as vectors.
 TEST_F(DesignFiles, ChartSavedAsImage) {
   Start();

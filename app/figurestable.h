@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QTableWidget>
+
+namespace korvane {
+
+// A read-only table of figures that copies as tab-separated text, for a spreadsheet: Ctrl+C
+// copies the selected cells (the whole table, with its captions, when none is selected), and its
+// context menu offers both.
+class FiguresTable final : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit FiguresTable(QWidget* parent = nullptr);
+
+  // The selected cells, row by row: cells apart by tabs, each row ended by a line feed; cells
+  // inside the selection's bounds that are not selected are empty.
+  QString SelectionText() const;
+  // Every cell, with the column captions as the first line and the row captions first in each
+  // row.
+  QString WholeText() const;
+
+  void CopySelection();
+  void CopyWhole();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace korvane

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The SOA analysis window: one change of an input, recalculated and the window redrawn, against
+// the same paths and labels drawn straight with QPainter into an image of the window's size.
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <vector>
+
+#include "app/analysiswindow.h"
+#include "app/desktop.h"
+#include "app/plotview.h"
+#include "app/windowset.h"
+#include "bench/benchsupport.h"
+
+namespace korvane::bench {
+namespace {
+
+constexpr std::chrono::seconds kExposeTimeout{10};
+
+bool Exposed(QWidget& window) {
+  const auto deadline = Clock::now() + kExposeTimeout;
+  while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+    if (Clock::now() > deadline) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QApplication::processEvents();
+  return true;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// One chart as the window lays it out, where it sits in the window.
+struct PlacedScene {
+  QPointF at;
+  PlotScene scene;
+};
+
+// A text the table shows, in the window's coordinates.
+struct PlacedText {
+  QRectF box;
+  QString text;
+};
+
+// What the window shows for one state of the inputs, captured once.
+struct Picture {
+  std::vector<PlacedScene> charts;
+  std::vector<PlacedText> cells;
+};
+
+Picture Capture(AnalysisWindow& window) {
+  Picture picture;
+  for (const char* name : {"SoaChart", "PhaseChart"}) {
+    auto* chart = window.findChild<PlotView*>(QString::fromLatin1(name));
+    picture.charts.push_back({chart->mapTo(&window, QPointF(0, 0)), chart->Scene()});
+  }
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("FiguresTable"));
+  for (int row = 0; row < table->rowCount(); ++row) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QRect cell = table->visualItemRect(table->item(row, column));
+      picture.cells.push_back({QRectF(cell.translated(table->viewport()->mapTo(&window, QPoint()))),
+                               table->item(row, column)->text()});
+    }
+  }
+  return picture;
+}
+
+// The floor: every path and label of both charts and every figure of the table, straight onto
+// an image of the window's size at its pixel ratio.
+void DrawStraight(QImage& image, const Picture& picture, const QFont& font) {
+  QPainter painter(&image);
+  painter.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), Qt::white);
+  for (const PlacedScene& chart : picture.charts) {
+    painter.save();
+    painter.translate(chart.at);
+    for (const PlotStroke& stroke : chart.scene.strokes) {
+      painter.setRenderHint(QPainter::Antialiasing, stroke.antialiased);
+      if (stroke.clipped) {
+        painter.setClipRect(chart.scene.plot);
+      } else {
+        painter.setClipping(false);
+      }
+      painter.setPen(stroke.pen);
+      painter.setBrush(stroke.brush);
+      painter.drawPath(stroke.path);
+    }
+    painter.setClipping(false);
+    painter.setFont(chart.scene.font);
+    for (const PlotLabel& label : chart.scene.labels) {
+      painter.setPen(label.color);
+      painter.drawText(label.box, label.flags, label.text);
+    }
+    painter.restore();
+  }
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  for (const PlacedText& cell : picture.cells) {
+    painter.drawText(cell.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cell.text);
+  }
+}
+
+// One design and the input whose text each round changes.
+struct Case {
+  std::array<const char*, 3> loads;            // Ω
+  std::array<const char*, 4> secondBreakdown;  // V1, I1, V2, I2
+  const char* field;
+  std::array<const char*, 2> texts;
+};
+
+// Three loads, a second-breakdown line derated by 0.5 % per °C, log axes, the window at its
+// default size. Each round changes one input between two texts and lets Qt repaint what changed
+// (both charts, the table, the field); the floor draws the same two pictures in turn.
+void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
+  Desktop::Instance().showError = [](const QString&) {};
+  WindowSet windows;
+  for (std::size_t k = 0; k < c.loads.size(); ++k) {
+    const char* names[] = {"Edit4", "Edit11", "Edit12"};
+    windows.form1.findChild<QLineEdit*>(QString::fromLatin1(names[k]))
+        ->setText(QString::fromLatin1(c.loads[k]));
+  }
+  windows.form1.show();
+  windows.form1.findChild<QAction*>(QStringLiteral("N3"))->trigger();
+  auto* window = windows.form1.findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  if (!window || !Exposed(*window)) {
+    state.SkipWithError("the analysis window was never exposed");
+    Desktop::Restore();
+    return;
+  }
+  // Its own size, as on a screen with room for it: the offscreen screen is smaller.
+  window->resize(1000, 760);
+  const auto set = [window](const char* name, const QString& text) {
+    window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+  };
+  const char* sbFields[] = {"SbV1Edit", "SbI1Edit", "SbV2Edit", "SbI2Edit"};
+  for (std::size_t k = 0; k < c.secondBreakdown.size(); ++k) {
+    set(sbFields[k], QString::fromLatin1(c.secondBreakdown[k]));
+  }
+  set("SbKEdit", QStringLiteral("0.5"));
+  window->findChild<QRadioButton*>(QStringLiteral("LogAxes"))->setChecked(true);
+  QApplication::processEvents();
+
+  std::array<Picture, 2> pictures;
+  for (std::size_t k = 0; k < c.texts.size(); ++k) {
+    set(c.field, QString::fromLatin1(c.texts[k]));
+    window->repaint();
+    pictures[k] = Capture(*window);
+  }
+  if (!window->Data() || pictures[0].charts[0].scene.strokes.size() < 10) {
+    state.SkipWithError("the window shows no chart");
+    Desktop::Restore();
+    return;
+  }
+  const qreal ratio = window->devicePixelRatioF();
+  QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+
+  PaintCounter paints;
+  window->findChild<PlotView*>(QStringLiteral("SoaChart"))->installEventFilter(&paints);
+  std::size_t windowState = 0;
+  std::size_t floorState = 0;
+  TimeAgainst(
+      state,
+      [&] {
+        // The change, and the repaint Qt makes of what it changed, now rather than on the next
+        // turn of the event loop.
+        set(c.field, QString::fromLatin1(c.texts[windowState]));
+        QCoreApplication::sendPostedEvents();
+        windowState ^= 1;
+      },
+      [&] {
+        DrawStraight(image, pictures[floorState], window->font());
+        floorState ^= 1;
+      },
+      kFloor);
+  // One repaint of the chart in every round, or the round timed no drawing.
+  state.counters["chart_paints"] =
+      benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
+  state.counters["width"] = window->width();
+  state.counters["height"] = window->height();
+  Desktop::Restore();
+}
+// 8, 6 and 4 Ω with the second-breakdown line the analysis benchmark uses: every load leaves the
+// derated area, so each verdict also searches for the amplitude where it first does. N changes
+// the phase sweep too; φ leaves it as it was.
+const Case kLeaving{{"8", "6", "4"}, {"20", "5", "60", "0.6"}, "DevicesEdit", {"1", "2"}};
+const Case kLeavingPhase{{"8", "6", "4"}, {"20", "5", "60", "0.6"}, "PhaseEdit", {"45", "46"}};
+// 8, 12 and 16 Ω under a gentler line: every load inside, no such search.
+const Case kInside{{"8", "12", "16"}, {"20", "10", "80", "1.5"}, "DevicesEdit", {"1", "2"}};
+const Case kInsidePhase{{"8", "12", "16"}, {"20", "10", "80", "1.5"}, "PhaseEdit", {"45", "46"}};
+
+BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, leaving_full, kLeaving)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, leaving_phase_typed, kLeavingPhase)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, inside_full, kInside)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, inside_phase_typed, kInsidePhase)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace korvane::bench
