@@ -4,6 +4,7 @@
 #include "app/form2.h"
 
 #include <QPixmap>
+#include <QShowEvent>
 
 #include "app/uifont.h"
 #include "app/widgettext.h"
@@ -23,11 +24,17 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui_(new Ui::Form2) {
   setFixedSize(size());
   ui_->Label1->setFont(UiFont(kNamePixels));
   ui_->Label2->setFont(UiFont(kVersionPixels));
-  FitLabels(*this);
   ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/korvane/icons/korvane-32.png")));
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::close);
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::showEvent(QShowEvent* event) {
+  // Its labels are fitted to their texts when first shown, not at start-up: measuring them loads
+  // the window's larger fonts, which a start that never opens the window need not pay for.
+  FitLabels(*this);
+  QDialog::showEvent(event);
+}
 
 }  // namespace korvane

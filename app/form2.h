@@ -23,6 +23,9 @@ class TForm2 final : public QDialog {
   TForm2(const TForm2&) = delete;
   TForm2& operator=(const TForm2&) = delete;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::unique_ptr<Ui::Form2> ui_;
 };

@@ -3,14 +3,17 @@
 
 #include "app/widgettext.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace korvane {
 
 namespace {
+// The text's advance is all a plain one-line label needs (no frame, margin or indent); it is much
+// cheaper than the label's full size hint, which lays the text out, and start-up fits every label.
 void Fit(QLabel& label) {
-  const int wanted = label.sizeHint().width();
+  const int wanted = label.fontMetrics().horizontalAdvance(label.text());
   if (label.width() < wanted) label.resize(wanted, label.height());
 }
 }  // namespace

@@ -17,7 +17,7 @@ class Labels : public WindowsTest {
   // text in the font it is really drawn with (a substitute where the UI font is missing).
   void ExpectWholeTexts(QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-      if (IsFixedSize(*label)) continue;
+      if (IsFixedSize(*label) || label->window() != &window) continue;  // not its dialogs' labels
       const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
       EXPECT_GE(label->width(), textWidth)
           << window.objectName().toStdString() << " " << label->objectName().toStdString() << " \""
@@ -40,7 +40,9 @@ TEST_F(Labels, EveryLabelNotFixedInSizeShowsItsWholeText) {
         ExpectWholeTexts(windows->form3);
       });
   ExpectWholeTexts(main());
-  ExpectWholeTexts(windows->form2);
+  WhileModal(
+      windows->form2, [this] { Find<QAction>(main(), "N1")->trigger(); },
+      [this] { ExpectWholeTexts(windows->form2); });
   // Labels grow from their laid-out place and never shrink below their laid-out width.
   EXPECT_EQ(Find<QLabel>(windows->form3, "Label23")->pos(), QPoint(56, 56));
   EXPECT_GE(Find<QLabel>(windows->form3, "Label23")->width(), 12);
