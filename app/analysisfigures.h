@@ -31,22 +31,21 @@ enum class AnalysisFigure {
 
 struct AnalysisFigureInfo {
   AnalysisFigure figure;
-  const char* key;      // a name for the figure outside the window (a file, a command's output)
   const char* caption;  // the window's caption, with its unit
 };
 
 inline constexpr std::array<AnalysisFigureInfo, 11> kAnalysisFigures{{
-    {AnalysisFigure::LoadOhms, "load_ohms", "負荷 |Z| (Ω)"},
-    {AnalysisFigure::VpMax, "vp_max", "Vp,max (V)"},
-    {AnalysisFigure::OutputWatts, "output_w", "Non-Clip最大出力 (W)"},
-    {AnalysisFigure::PeakWatts, "ppk_w", "最大瞬時損失 Ppk (W)"},
-    {AnalysisFigure::Epdr, "epdr_ohms", "EPDR (Ω)"},
-    {AnalysisFigure::WorstMeanWatts, "mean_max_w", "平均損失の最大 (W)"},
-    {AnalysisFigure::WorstMeanOutput, "mean_max_output_w", "そのときの出力 (W)"},
-    {AnalysisFigure::RthCaMax, "rth_ca_max", "必要な放熱器 Rth(c-a) (℃/W)"},
-    {AnalysisFigure::CaseTemperature, "tc", "ケース温度 Tc (℃)"},
-    {AnalysisFigure::OffDeviceVce, "off_vce_max", "オフ側の最大 Vce (V)"},
-    {AnalysisFigure::Verdict, "verdict", "判定"},
+    {AnalysisFigure::LoadOhms, "負荷 |Z| (Ω)"},
+    {AnalysisFigure::VpMax, "Vp,max (V)"},
+    {AnalysisFigure::OutputWatts, "Non-Clip最大出力 (W)"},
+    {AnalysisFigure::PeakWatts, "最大瞬時損失 Ppk (W)"},
+    {AnalysisFigure::Epdr, "EPDR (Ω)"},
+    {AnalysisFigure::WorstMeanWatts, "平均損失の最大 (W)"},
+    {AnalysisFigure::WorstMeanOutput, "そのときの出力 (W)"},
+    {AnalysisFigure::RthCaMax, "必要な放熱器 Rth(c-a) (℃/W)"},
+    {AnalysisFigure::CaseTemperature, "ケース温度 Tc (℃)"},
+    {AnalysisFigure::OffDeviceVce, "オフ側の最大 Vce (V)"},
+    {AnalysisFigure::Verdict, "判定"},
 }};
 inline constexpr std::size_t kAnalysisFigureCount = kAnalysisFigures.size();
 

@@ -118,6 +118,7 @@ void SetRecentDesigns(const QStringList& paths) {
 Desktop RealDesktop() {
   Desktop desktop;
   desktop.copyImage = CopyToClipboard;
+  desktop.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
   desktop.openDocument = OpenDocument;
   desktop.showError = ShowError;
   desktop.showMessage = ShowMessage;

@@ -19,6 +19,8 @@ enum class SaveChanges { Save, Discard, Cancel };
 struct Desktop {
   // Empties the clipboard and, unless the image is null, places one bitmap copy of it there.
   std::function<void(const QImage& image)> copyImage;
+  // Places a text on the clipboard.
+  std::function<void(const QString& text)> copyText;
   // Opens a file, by its absolute path, with the desktop's own program for it. False when the
   // desktop could not hand it to one.
   std::function<bool(const QString& path)> openDocument;

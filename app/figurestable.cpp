@@ -4,13 +4,12 @@
 #include "app/figurestable.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <climits>
 
+#include "app/desktop.h"
 namespace korvane {
 
 namespace {
@@ -30,7 +29,7 @@ QString Cell(QString text) {
 }
 
 void ToClipboard(const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
+  Desktop::Instance().copyText(text);
 }
 
 }  // namespace
