@@ -17,6 +17,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA holds
 constexpr double kHalfPi = 1.57079632679489661923;
 constexpr int kBisectionSteps = 200;
+// The first-leaving amplitude is wanted to far better than the four digits a verdict shows it
+// with; bisecting on to adjacent doubles would cost twice the half-cycle searches for nothing.
+constexpr double kAmplitudeTolerance = 1e-10;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
 struct LogLine {
@@ -31,13 +34,13 @@ double ToDoubleSaturating(Extended value) {
 }
 
 // The smallest amplitude in (0, vpMax] at which outside(vp) holds, where outside is false at 0,
-// true at vpMax and switches once: bisection to adjacent doubles.
+// true at vpMax and switches once: bisection to within kAmplitudeTolerance of it, relative.
 double FirstAmplitude(double vpMax, const std::function<bool(double)>& outside) {
   double inside = 0;
   double out = vpMax;
   for (int step = 0; step < kBisectionSteps; ++step) {
     const double mid = inside + (out - inside) / 2;
-    if (mid <= inside || mid >= out) break;
+    if (mid <= inside || mid >= out || out - inside <= out * kAmplitudeTolerance) break;
     (outside(mid) ? out : inside) = mid;
   }
   return out;
