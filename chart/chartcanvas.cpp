@@ -260,8 +260,28 @@ void ChartCanvas::DrawText(QPainter& painter, const QFont& font, const QRect& bo
   painter.setClipping(false);
 }
 
+const QImage& ChartCanvas::Label(const QString& text, int width) {
+  // The bitmap's labels are crisp (no antialiasing, whole-pixel glyphs) and clipped to their
+  // box, so a label drawn once into a box of its own and copied from there is the same pixels.
+  QString key = text;
+  key += QChar(u'\0') + QString::number(brush_.rgb()) + u'/' + QString::number(textColor_.rgb());
+  const auto found = labels_.find(key);
+  if (found != labels_.end()) return found->second;
+  if (labels_.size() >= kMaxLabels) labels_.clear();
+  QImage label(width, fontHeight_, image_.format());
+  {
+    QPainter painter(&label);
+    painter.setPen(textColor_);
+    DrawText(painter, font_, label.rect(), text);
+  }
+  return labels_.emplace(std::move(key), std::move(label)).first->second;
+}
+
 int ChartCanvas::TextWidth(const QString& text) const {
-  return metrics_.horizontalAdvance(text);
+  const auto found = widths_.find(text);
+  if (found != widths_.end()) return found->second;
+  if (widths_.size() >= kMaxLabels) widths_.clear();
+  return widths_.emplace(text, metrics_.horizontalAdvance(text)).first->second;
 }
 
 void ChartCanvas::TextOut(int x, int y, const QString& text) {
@@ -275,7 +295,7 @@ void ChartCanvas::TextOut(int x, int y, const QString& text) {
     if (log_) {
       log_->push_back({CanvasOperation::Kind::Text, box, {}, {}, brush_, textColor_, text});
     }
-    DrawText(Painter(image_, painter_), font_, box, text);
+    Painter(image_, painter_).drawImage(box.topLeft(), Label(text, width));
     // On a dense screen the label is drawn again at its resolution, in the same box.
     if (!device_.isNull()) {
       DrawText(Painter(device_, devicePainter_), deviceFont_, ToDevice(box), text);

@@ -12,7 +12,9 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 
 #include "chart/canvaslog.h"
 #include "chart/colors.h"
@@ -82,6 +84,8 @@ class ChartCanvas final {
   void Stroke() const;
   QPointF ToDevice(QPointF exact) const;
   void DrawText(QPainter& painter, const QFont& font, const QRect& box, const QString& text) const;
+  // The bitmap's picture of a label in the current colours, drawn once and kept.
+  const QImage& Label(const QString& text, int width);
   int ToDevice(int v) const;
   QRect ToDevice(const QRect& box) const;
 
@@ -106,6 +110,11 @@ class ChartCanvas final {
   QColor pen_ = colors::kBlack;
   QColor textColor_ = colors::kBlack;
   QPoint position_;
+  // Labels repeat from one redraw to the next (a full scale of 1000 has 198 of them), and drawing
+  // text is the slowest step of a redraw: each label is drawn once and copied afterwards.
+  static constexpr std::size_t kMaxLabels = 1024;
+  std::unordered_map<QString, QImage> labels_;
+  mutable std::unordered_map<QString, int> widths_;  // each text's advance, measured once
   QPointF exactPosition_;  // the pen position before truncation, in bitmap pixels
   CanvasLog* log_ = nullptr;
 };
