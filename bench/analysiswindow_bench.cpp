@@ -25,21 +25,10 @@
 #include "app/plotview.h"
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
+#include "bench/windowsupport.h"
 
 namespace korvane::bench {
 namespace {
-
-constexpr std::chrono::seconds kExposeTimeout{10};
-
-bool Exposed(QWidget& window) {
-  const auto deadline = Clock::now() + kExposeTimeout;
-  while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-    if (Clock::now() > deadline) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  QApplication::processEvents();
-  return true;
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {

@@ -20,23 +20,10 @@
 #include "app/errorbox.h"
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
+#include "bench/windowsupport.h"
 
 namespace korvane::bench {
 namespace {
-
-constexpr std::chrono::seconds kExposeTimeout{10};
-
-// Shows a window and lets it paint once, as the user first sees it.
-bool ShowAndSettle(QWidget& window) {
-  window.show();
-  const auto deadline = Clock::now() + kExposeTimeout;
-  while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-    if (Clock::now() > deadline) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  QApplication::processEvents();
-  return true;
-}
 
 // Error boxes are counted instead of shown, so a benchmark never waits on a modal box.
 class CountedErrors final {
@@ -73,7 +60,8 @@ void BM_CursorMoveAgainstSetText(benchmark::State& state) {
     state.SkipWithError("the main window lacks the chart or a read-out field");
     return;
   }
-  if (!ShowAndSettle(form)) {
+  form.show();
+  if (!Exposed(form)) {
     state.SkipWithError("the main window was never exposed");
     return;
   }
@@ -105,7 +93,8 @@ void BM_CursorMoveAgainstSetText(benchmark::State& state) {
     floorFields[i] = new QLineEdit(&floorWindow);
     floorFields[i]->setGeometry(8 + int(i) * 90, 8, 80, 20);
   }
-  if (!ShowAndSettle(floorWindow)) {
+  floorWindow.show();
+  if (!Exposed(floorWindow)) {
     state.SkipWithError("the floor's window was never exposed");
     return;
   }
