@@ -151,6 +151,13 @@ def main():
         load.queryEditableText().setTextContents("4")
         open_from_menu("alt+t", "i", "Infomation",
                        "Information window again, Rl-1(Ω) = 4 (figures only)", figures_only=True)
+
+        # The analysis window is modeless and stays open; it is read last.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+        key("alt+t")
+        key("s")
+        analysis = wait_for("SOA解析", lambda: window_titled(app, "SOA解析", pyatspi))
+        print_window(analysis, "SOA analysis window (SOA解析)")
     finally:
         korvane.terminate()
         korvane.wait(timeout=10)
