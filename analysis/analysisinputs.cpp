@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "analysis/analysismessages.h"
-#include "chart/calcerror.h"
-#include "chart/numbertext.h"
-#include "chart/pccurves.h"
+#include "core/calcerror.h"
+#include "core/derating.h"
+#include "core/numbertext.h"
 
 namespace korvane {
 
@@ -87,16 +87,6 @@ std::optional<SecondBreakdownLine> ReadSecondBreakdown(const Reader& reader) {
 }
 
 }  // namespace
-
-AnalysisTexts::AnalysisTexts() {
-  for (const AnalysisInputInfo& info : kAnalysisInputs) {
-    texts_[static_cast<std::size_t>(info.input)] = QString::fromLatin1(info.defaultText);
-  }
-}
-
-void AnalysisTexts::Set(AnalysisInput input, const QString& text) {
-  texts_[static_cast<std::size_t>(input)] = text;
-}
 
 double SecondBreakdownLine::Exponent() const {
   return std::log(i1 / i2) / std::log(v2 / v1);

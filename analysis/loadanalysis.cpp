@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "chart/real.h"
+#include "core/mathconstants.h"
+#include "core/real.h"
 
 namespace korvane {
 
 namespace {
 constexpr double kRatingTemperature = 25;  // °C, where Pc25 is rated
 constexpr double kLargestPhaseDeg = 89.9;
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 }  // namespace
 
 StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
@@ -21,7 +21,7 @@ StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg)
   stage.supplyRo = in.supplyRo;
   stage.vsat = in.vsat;
   stage.loadOhms = loadOhms;
-  stage.phaseRad = static_cast<double>(phaseDeg * kPi / 180);
+  stage.phaseRad = static_cast<double>(phaseDeg * kPiExtended / 180);
   stage.devices = in.devices;
   return stage;
 }

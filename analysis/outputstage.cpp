@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/real.h"
+#include "core/mathconstants.h"
+#include "core/real.h"
 
 namespace korvane {
 
-namespace {
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
-}  // namespace
+namespace {}  // namespace
 
 double Figure(Extended value) {
   return Real::FromExtended(value).ToDouble();
@@ -49,7 +48,7 @@ std::vector<VceIc> OutputStage::Trajectory(double vp, int count) const {
   std::vector<VceIc> points;
   points.reserve(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) {
-    const Extended u = kPi * k / (count - 1);
+    const Extended u = kPiExtended * k / (count - 1);
     points.push_back(PointAt(vp, static_cast<double>(u)));
   }
   points.back().ic = 0;  // sin π in floating point is not quite 0
@@ -82,14 +81,14 @@ double OutputStage::MeanDissipation(double vp) const {
   const Extended n = params_.devices;
   const Extended resistive =
       z * std::cos(static_cast<Extended>(params_.phaseRad)) + params_.supplyRo;
-  return Figure(params_.vcc * v / (kPi * n * z) - v * v * resistive / (4 * n * z * z));
+  return Figure(params_.vcc * v / (kPiExtended * n * z) - v * v * resistive / (4 * n * z * z));
 }
 
 MeanDissipationPeak OutputStage::WorstMean() const {
   const Extended z = params_.loadOhms;
   const Extended resistive =
       z * std::cos(static_cast<Extended>(params_.phaseRad)) + params_.supplyRo;
-  const Extended vertex = 2 * params_.vcc * z / (kPi * resistive);
+  const Extended vertex = 2 * params_.vcc * z / (kPiExtended * resistive);
   MeanDissipationPeak worst;
   worst.vp = std::min(Figure(vertex), VpMax());
   worst.watts = MeanDissipation(worst.vp);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "analysis/peaksearch.h"
+#include "core/mathconstants.h"
 
 #include <cmath>
 #include <limits>
@@ -12,7 +13,6 @@ namespace korvane {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kStartCells = 16;
 // Cells narrower than this are not split further: a maximum found only to within this width is
 // still exact to about 6·width² relative (MODEL.md), far below what a double holds.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "chart/real.h"
+#include "core/real.h"
 
 namespace korvane {
 

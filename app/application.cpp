@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "app/commandline.h"
-#include "app/designdocument.h"
-#include "app/errorbox.h"
-#include "app/uifont.h"
+#include "app/desktop/errorbox.h"
+#include "app/desktop/uifont.h"
+#include "app/document/designdocument.h"
 #include "app/windowset.h"
+#include "cli/commandline.h"
 
 namespace korvane {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/form1.h"
-#include "app/form2.h"
-#include "app/form3.h"
+#include "app/forms/form1.h"
+#include "app/forms/form2.h"
+#include "app/forms/form3.h"
 
 namespace korvane {
 

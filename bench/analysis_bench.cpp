@@ -13,8 +13,8 @@
 #include "analysis/loadanalysis.h"
 #include "analysis/peaksearch.h"
 #include "bench/benchsupport.h"
-#include "chart/calcerror.h"
-#include "chart/designparams.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
 
 namespace korvane::bench {
 namespace {

@@ -20,9 +20,9 @@
 #include <chrono>
 #include <vector>
 
-#include "app/analysiswindow.h"
-#include "app/desktop.h"
-#include "app/plotview.h"
+#include "app/analysiswindow/analysiswindow.h"
+#include "app/analysiswindow/plotview.h"
+#include "app/desktop/desktop.h"
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
 #include "bench/windowsupport.h"

@@ -11,8 +11,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "chart/calcerror.h"
 #include "chart/chart.h"
+#include "core/calcerror.h"
 
 namespace korvane::bench {
 

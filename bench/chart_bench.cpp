@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/uifont.h"
+#include "app/desktop/uifont.h"
 #include "bench/benchsupport.h"
 #include "chart/chart.h"
 #include "chart/chartstate.h"
-#include "chart/designparams.h"
-#include "chart/numbertext.h"
-#include "chart/real.h"
+#include "core/designparams.h"
+#include "core/numbertext.h"
+#include "core/real.h"
 
 namespace korvane::bench {
 namespace {

@@ -19,14 +19,15 @@
 #include <vector>
 
 #include "bench/benchsupport.h"
+#include "canvas/chartcanvas.h"
+#include "canvas/colors.h"
+#include "canvas/polyline.h"
 #include "chart/chart.h"
-#include "chart/chartcanvas.h"
 #include "chart/chartstate.h"
-#include "chart/designparams.h"
-#include "chart/loads.h"
-#include "chart/numbertext.h"
-#include "chart/polyline.h"
-#include "chart/real.h"
+#include "core/designparams.h"
+#include "core/loads.h"
+#include "core/numbertext.h"
+#include "core/real.h"
 
 namespace korvane::bench {
 namespace {
@@ -58,8 +59,8 @@ class DefaultPicture {
     const double vcc = params.Read(DesignInput::Vcc);
     const double supplyRo = params.Read(DesignInput::SupplyRo);
     const double vsat = params.Read(DesignInput::Vsat);
-    for (const Load& load : kLoads) {
-      LoadLine(vcc, supplyRo, vsat, params.Read(load.input), load.color);
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      LoadLine(vcc, supplyRo, vsat, params.Read(kLoads[k].input), colors::kLoadColors[k]);
     }
   }
 

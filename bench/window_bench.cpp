@@ -16,8 +16,8 @@
 #include <chrono>
 #include <cstddef>
 
-#include "app/desktop.h"
-#include "app/errorbox.h"
+#include "app/desktop/desktop.h"
+#include "app/desktop/errorbox.h"
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
 #include "bench/windowsupport.h"

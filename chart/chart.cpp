@@ -3,11 +3,12 @@
 
 #include "chart/chart.h"
 
-#include "chart/chartcanvas.h"
-#include "chart/designparams.h"
+#include "canvas/chartcanvas.h"
 #include "chart/grid.h"
 #include "chart/loadlines.h"
 #include "chart/pccurves.h"
+#include "core/derating.h"
+#include "core/designparams.h"
 
 namespace korvane {
 

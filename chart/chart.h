@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "chart/canvaslog.h"
+#include "canvas/canvaslog.h"
 #include "chart/chartstate.h"
 
 namespace korvane {

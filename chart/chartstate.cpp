@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "chart/real.h"
+#include "core/real.h"
 
 namespace korvane {
 

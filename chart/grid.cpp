@@ -7,10 +7,10 @@
 #include <cmath>
 #include <utility>
 
-#include "chart/chartcanvas.h"
+#include "canvas/chartcanvas.h"
 #include "chart/chartstate.h"
-#include "chart/designparams.h"
-#include "chart/numbertext.h"
+#include "core/designparams.h"
+#include "core/numbertext.h"
 
 namespace korvane {
 

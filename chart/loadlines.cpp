@@ -10,12 +10,13 @@
 #include <limits>
 #include <optional>
 
-#include "chart/chartcanvas.h"
+#include "canvas/chartcanvas.h"
+#include "canvas/colors.h"
+#include "canvas/polyline.h"
 #include "chart/chartstate.h"
-#include "chart/designparams.h"
-#include "chart/loads.h"
-#include "chart/polyline.h"
-#include "chart/real.h"
+#include "core/designparams.h"
+#include "core/loads.h"
+#include "core/real.h"
 
 namespace korvane {
 
@@ -129,9 +130,10 @@ void DrawLoadLines(const TDesignParams& params, ChartCanvas& canvas, const Chart
   const double vcc = params.Read(DesignInput::Vcc);
   const double supplyRo = params.Read(DesignInput::SupplyRo);
   const double vsat = params.Read(DesignInput::Vsat);
-  for (const Load& load : kLoads) {
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    const Load& load = kLoads[k];
     const double resistance = params.Read(load.input);
-    canvas.SetPenColor(load.color);
+    canvas.SetPenColor(colors::kLoadColors[k]);
     TraceLoadLine(canvas, state, vcc, supplyRo, vsat, resistance);
   }
 }

@@ -11,10 +11,6 @@ class ChartCanvas;
 class TDesignParams;
 struct ChartState;
 
-// Recomputes the derated allowable dissipation at the upper operating temperature and writes it
-// as the text of its label.
-void UpdateDeratedPc(TDesignParams& params);
-
 // What one curve did: the points of its loop, and the running voltage where the loop ended.
 struct TraceResult {
   std::uint64_t points = 0;

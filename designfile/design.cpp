@@ -6,8 +6,8 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
-#include "chart/calcerror.h"
-#include "chart/numbertext.h"
+#include "core/calcerror.h"
+#include "core/numbertext.h"
 #include "designfile/designfile.h"
 
 namespace korvane {

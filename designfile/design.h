@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "analysis/analysisinputs.h"
-#include "chart/designparams.h"
+#include "core/analysistexts.h"
+#include "core/designparams.h"
 
 namespace korvane {
 

@@ -14,10 +14,10 @@
 
 #include <cstdint>
 
-#include "chart/calcerror.h"
 #include "chart/chart.h"
 #include "chart/chartstate.h"
-#include "chart/designparams.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
 #include "fuzz/fuzzsupport.h"
 #include "info/infofigures.h"
 

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "chart/calcerror.h"
-#include "chart/numbertext.h"
+#include "core/calcerror.h"
+#include "core/numbertext.h"
 #include "fuzz/fuzzsupport.h"
 
 namespace korvane::fuzz {

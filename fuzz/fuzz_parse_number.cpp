@@ -15,8 +15,8 @@
 #include <regex>
 #include <string>
 
-#include "chart/calcerror.h"
-#include "chart/numbertext.h"
+#include "core/calcerror.h"
+#include "core/numbertext.h"
 #include "fuzz/fuzzsupport.h"
 
 namespace korvane::fuzz {

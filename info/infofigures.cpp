@@ -3,8 +3,8 @@
 
 #include "info/infofigures.h"
 
-#include "chart/numbertext.h"
-#include "chart/real.h"
+#include "core/numbertext.h"
+#include "core/real.h"
 
 namespace korvane {
 

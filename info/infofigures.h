@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "chart/loads.h"
+#include "core/loads.h"
 
 namespace korvane {
 

@@ -9,15 +9,16 @@ cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || { echo "Configure first: scripts/build.sh"; exit 2; }
 
 "$(dirname "$0")"/format-check.sh
-mapfile -t units < <(git ls-files 'chart/*.cpp' 'info/*.cpp' 'analysis/*.cpp' 'designfile/*.cpp' 'app/*.cpp')
+folders=(core canvas chart info analysis designfile plot output cli app)
+mapfile -t units < <(git ls-files "${folders[@]/%//*.cpp}")
 
 echo "clang-tidy: ${#units[@]} files"
 # The forms' generated headers must exist before their users are analysed.
-cmake --build build --target korvane_app_autogen >/dev/null
+cmake --build build --target korvane_forms_autogen >/dev/null
 printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null
 
 echo "cppcheck"
 cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
   --library=qt --inline-suppr --suppress=missingIncludeSystem \
-  -I . chart info analysis designfile app
+  -I . -I build/generated "${folders[@]}"
 echo "All checks passed."

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "chart/calcerror.h"
+#include "core/calcerror.h"
 
 namespace korvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "chart/calcerror.h"
+#include "core/calcerror.h"
 #include "tests/analysis/analysisfixture.h"
 
 namespace korvane {

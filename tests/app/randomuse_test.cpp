@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/spinbutton.h"
+#include "app/widgets/spinbutton.h"
 #include "tests/app/randomuse_generator.h"
 #include "tests/app/windowsfixture.h"
 #include "tests/support/knownerrors.h"

@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/chartimage.h"
-#include "app/desktop.h"
-#include "app/errorbox.h"
+#include "app/desktop/desktop.h"
+#include "app/desktop/errorbox.h"
+#include "app/forms/chartimage.h"
 #include "app/windowset.h"
 
 namespace korvane {

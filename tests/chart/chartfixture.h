@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "chart/calcerror.h"
-#include "chart/chartcanvas.h"
+#include "canvas/chartcanvas.h"
 #include "chart/chartstate.h"
-#include "chart/designparams.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
 #include "tests/support/knownerrors.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "chart/numbertext.h"
+#include "core/numbertext.h"
 #include "tests/chart/chartfixture.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "chart/real.h"
+#include "core/real.h"
 #include "tests/chart/chartfixture.h"
 
 namespace korvane {

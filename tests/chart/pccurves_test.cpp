@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/polyline.h"
 #include "chart/grid.h"
-#include "chart/polyline.h"
-#include "chart/real.h"
+#include "core/derating.h"
+#include "core/real.h"
 #include "tests/chart/chartfixture.h"
 
 namespace korvane {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "chart/calcerror.h"
-#include "chart/designparams.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
 #include "tests/support/knownerrors.h"
 
 namespace korvane {

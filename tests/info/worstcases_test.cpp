@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "chart/calcerror.h"
 #include "chart/chart.h"
-#include "chart/designparams.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
 #include "info/infofigures.h"
 #include "tests/support/knownerrors.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/support/knownerrors.h"
 
-#include "chart/calcerror.h"
+#include "core/calcerror.h"
 
 namespace korvane::test {
 

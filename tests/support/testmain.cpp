@@ -8,7 +8,7 @@
 #ifdef KORVANE_TEST_WIDGETS
 #include <QApplication>
 
-#include "app/uifont.h"
+#include "app/desktop/uifont.h"
 #else
 #include <QGuiApplication>
 #endif

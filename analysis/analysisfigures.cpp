@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/analysisfigures.h"
+
+#include <cmath>
+
+#include "core/numbertext.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kVerdictDigits = 4;  // the verdict is read, not computed with
+
+FigureValue Number(double value, bool warning = false) {
+  return {value, FormatNumber(value), warning};
+}
+
+QString Rounded(double value) {
+  return FormatNumber(RoundSignificant(value, kVerdictDigits));
+}
+
+// The conducting device's side of the verdict.
+QString ConductingVerdict(const SoaVerdict& v) {
+  if (v.safe) {
+    // The margin is allowed over actual current at the tightest point; as a percentage, how much
+    // more current the design would still take there.
+    if (!std::isfinite(v.margin)) return QStringLiteral("安全");
+    return QStringLiteral("安全 (余裕 %1 %)").arg(Rounded((v.margin - 1) * 100));
+  }
+  const QString limit = LimitName(v.firstLimit);
+  if (!std::isfinite(v.excessPercent)) {
+    return QStringLiteral("SOA外 (%1): 許容される電流がありません").arg(limit);
+  }
+  return QStringLiteral("SOA外 (%1): Vce = %2 V, Ic = %3 A で外れ、最大 %4 % 超過")
+      .arg(limit, Rounded(v.leavePoint.vce), Rounded(v.leavePoint.ic), Rounded(v.excessPercent));
+}
+
+}  // namespace
+
+double RoundSignificant(double value, int digits) {
+  if (value == 0 || !std::isfinite(value)) return value;
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1 - digits;
+  // Whole powers of ten: dividing by one rounds once, to the double nearest the decimal.
+  if (exponent >= 0) return std::round(value / std::pow(10.0, exponent)) * std::pow(10.0, exponent);
+  const double scale = std::pow(10.0, -exponent);
+  return std::round(value * scale) / scale;
+}
+
+QString LimitName(SoaLimit limit) {
+  switch (limit) {
+    case SoaLimit::IcMax:
+      return QStringLiteral("最大 Ic");
+    case SoaLimit::Dissipation:
+      return QStringLiteral("許容損失");
+    case SoaLimit::SecondBreakdown:
+      return QStringLiteral("二次降伏");
+    case SoaLimit::Vceo:
+      return QStringLiteral("Vceo");
+    case SoaLimit::None:
+      break;
+  }
+  return QString();
+}
+
+QString VerdictText(const LoadFigures& load) {
+  QString text = ConductingVerdict(load.verdict);
+  if (!load.vceoCoversOffDevice) {
+    // The off device sees nearly twice the supply; the conducting side's verdict does not show it.
+    text +=
+        QStringLiteral("／オフ側 Vce = %1 V が Vceo を超えます").arg(Rounded(load.offDeviceVceMax));
+  }
+  return text;
+}
+
+FigureValue FigureOf(const LoadFigures& f, AnalysisFigure figure) {
+  switch (figure) {
+    case AnalysisFigure::LoadOhms:
+      return Number(f.loadOhms);
+    case AnalysisFigure::VpMax:
+      return Number(f.vpMax);
+    case AnalysisFigure::OutputWatts:
+      return Number(f.outputWatts);
+    case AnalysisFigure::PeakWatts:
+      return Number(f.peak.watts);
+    case AnalysisFigure::Epdr:
+      return Number(f.epdr);
+    case AnalysisFigure::WorstMeanWatts:
+      return Number(f.worstMean.watts);
+    case AnalysisFigure::WorstMeanOutput:
+      return Number(f.worstMean.outputWatts);
+    case AnalysisFigure::RthCaMax:
+      if (!f.heatSinkSuffices) {
+        // A negative thermal resistance is no heat sink at all: the junction passes Tj,max even
+        // with the case held at ambient.
+        return {f.rthCaMax,
+                QStringLiteral("放熱器では冷却しきれません (%1)").arg(FormatNumber(f.rthCaMax)),
+                true};
+      }
+      return Number(f.rthCaMax);
+    case AnalysisFigure::CaseTemperature:
+      return Number(f.tc);
+    case AnalysisFigure::OffDeviceVce:
+      return Number(f.offDeviceVceMax, !f.vceoCoversOffDevice);
+    case AnalysisFigure::Verdict:
+      return {std::nullopt, VerdictText(f), !f.verdict.safe || !f.vceoCoversOffDevice};
+  }
+  return {};
+}
+
+}  // namespace korvane

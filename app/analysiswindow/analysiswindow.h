@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "analysis/analysisinputs.h"
+#include "plot/analysisplots.h"
+
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QRadioButton;
+
+namespace korvane {
+
+class FiguresTable;
+class PlotView;
+
+// The SOA analysis window: the output stage under a reactive load, second breakdown and devices
+// in parallel, on the main window's design inputs and a few of its own. Modeless and resizable.
+// It recalculates from every input whenever it is shown, whenever one of its own inputs changes
+// and whenever its owner says the main chart was redrawn. A text that does not read marks its
+// field and says why in the status line; the last good figures and charts stay.
+class AnalysisWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // How a design input's field is called in the main window, for the status line.
+  using FieldCaption = std::function<QString(DesignInput)>;
+
+  AnalysisWindow(const TDesignParams& design, FieldCaption fieldCaption, QWidget* parent = nullptr);
+  ~AnalysisWindow() override;
+  AnalysisWindow(const AnalysisWindow&) = delete;
+  AnalysisWindow& operator=(const AnalysisWindow&) = delete;
+
+  // Reads every input afresh and shows the result; does nothing while the window is hidden (it
+  // recalculates when shown).
+  void Recalculate();
+
+  // The window's own texts, as typed; a design file keeps them and gives them back.
+  AnalysisTexts Texts() const;
+  void SetTexts(const AnalysisTexts& texts);
+
+  // What the charts and the table show: the last inputs that read without a fault.
+  const std::optional<ChartData>& Data() const { return data_; }
+
+ signals:
+  // One of the window's own texts changed, typed or set.
+  void TextsChanged();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* MakeInputs();
+  QWidget* MakeAxes();
+  QLayout* MakeReadout();
+  QWidget* MakeTable();
+  void FitOnScreen();
+  void Calculate();
+  void ShowFigures();
+  void ShowProblem(std::optional<AnalysisField> field, const QString& message);
+  void ClearMarks();
+  void ShowReadout(std::optional<QPointF> position);
+  AxisScale Scale() const;
+
+  const TDesignParams& design_;
+  FieldCaption fieldCaption_;
+  std::array<QLineEdit*, kAnalysisInputCount> fields_{};
+  QRadioButton* linear_ = nullptr;
+  QRadioButton* log_ = nullptr;
+  PlotView* soa_ = nullptr;
+  PlotView* phase_ = nullptr;
+  FiguresTable* table_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* statusField_ = nullptr;
+  struct Readout {
+    QLabel* vce = nullptr;
+    QLabel* ic = nullptr;
+    QLabel* power = nullptr;
+    QLabel* allowed = nullptr;
+    QLabel* margin = nullptr;
+  } readout_;
+
+  std::optional<ChartData> data_;
+  bool placed_ = false;  // fitted on its screen and centred, at its first showing
+
+  // The phase sweep depends on the supply, the stage and the load but not on φ, the ratings or
+  // the second breakdown, so typing those keeps it.
+  struct SweepKey {
+    double vcc = 0;
+    double supplyRo = 0;
+    double vsat = 0;
+    double devices = 0;
+    double load = 0;
+    bool operator==(const SweepKey&) const = default;
+  };
+  std::array<std::optional<SweepKey>, kLoadCount> sweepKeys_;
+  PhaseSweeps sweeps_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "analysis/analysisinputs.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "core/version.h"
+#include "designfile/designfile.h"
+#include "output/chartexport.h"
+
+namespace korvane {
+
+namespace {
+
+const char* const kHelp = "help";
+const char* const kVersionOption = "version";
+const char* const kExportChart = "export-chart";
+const char* const kFigures = "figures";
+const char* const kAnalysis = "analysis";
+const char* const kJson = "json";
+
+// Qt's own options, which the application object takes out of the arguments; known here so that
+// they and their values are passed over, not taken for mistakes or a design file.
+const char* const kQtOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb",
+                                "dograb",  "sync",        "testability"};
+
+// The parser with every option the program knows; the built-in help and version options are not
+// used, so that their descriptions can be in the program's language.
+struct Parser {
+  QCommandLineParser parser;
+
+  Parser() {
+    // Qt's options come with one dash ("-platform offscreen"): read every word option as a long
+    // one.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Korvane: パワーアンプ出力段の許容損失カーブと負荷線を描く設計ツール"));
+    parser.addOption({{QStringLiteral("h"), QLatin1String(kHelp)},
+                      QStringLiteral("このヘルプを表示して終わります。")});
+    parser.addOption({{QStringLiteral("v"), QLatin1String(kVersionOption)},
+                      QStringLiteral("版を表示して終わります。")});
+    parser.addOption(
+        {QLatin1String(kExportChart),
+         QStringLiteral("メインウィンドウのグラフを起動時のとおりに描いて OUT に保存し、"
+                        "終わります。OUT の名前が .png なら 305x265 の画像、.svg なら"
+                        "ベクター形式。"),
+         QStringLiteral("OUT")});
+    parser.addOption(
+        {QLatin1String(kFigures),
+         QStringLiteral("現設定での各情報 (情報ウィンドウの数値) を表示して終わります。")});
+    parser.addOption({QLatin1String(kAnalysis),
+                      QStringLiteral("SOA 解析の負荷ごとの数値を表示して終わります。")});
+    parser.addOption({QLatin1String(kJson),
+                      QStringLiteral("--figures と --analysis の結果を JSON で出します。")});
+    parser.addPositionalArgument(QStringLiteral("FILE.kvd"),
+                                 QStringLiteral("開く設計ファイル。ないときは既定値で始まります。"),
+                                 QStringLiteral("[FILE.kvd]"));
+    for (const char* name : kQtOptionsWithValue) {
+      QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+      QCommandLineOption option{QLatin1String(name)};
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+  }
+};
+
+void Print(std::FILE* stream, const QByteArray& bytes) {
+  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+// Text for people goes out in the system's encoding; JSON is always UTF-8.
+void PrintText(std::FILE* stream, const QString& text) {
+  Print(stream, text.toLocal8Bit());
+}
+
+// A text as JSON writes it, quotes included.
+QByteArray JsonString(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return array.mid(1, array.size() - 2);
+}
+
+// A number as JSON writes it: as short as reads back exactly; JSON has no infinity.
+QByteArray JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QByteArray JsonBool(bool value) {
+  return value ? "true" : "false";
+}
+
+// The design a use without a window works from: the file's, or the built-in defaults.
+struct LoadedDesign {
+  TextDesignParams params;
+  Design design;
+};
+
+std::optional<LoadedDesign> LoadDesign(const CommandLine& line) {
+  LoadedDesign loaded;
+  if (line.designFile.isEmpty()) return loaded;
+  DesignOrError read = OpenDesignFile(line.designFile);
+  if (const auto* error = std::get_if<DesignFileError>(&read)) {
+    PrintText(stderr, error->Message() + u'\n');
+    return std::nullopt;
+  }
+  loaded.design = std::get<Design>(std::move(read));
+  loaded.design.CopyFieldsTo(loaded.params);
+  return loaded;
+}
+
+// The message of a computation that failed, as the windows' error box words it.
+void PrintFailure(const QString& message) {
+  PrintText(stderr, ErrorBoxText(message) + u'\n');
+}
+
+int ExportChart(const CommandLine& line) {
+  std::optional<LoadedDesign> loaded = LoadDesign(line);
+  if (!loaded) return kExitFailed;
+  DrawnChart chart;
+  try {
+    chart = DrawStartChart(loaded->params);
+  } catch (const CalcError& error) {
+    PrintFailure(error.Message());
+    return kExitFailed;
+  }
+  if (const std::optional<QString> error = SaveChart(line.output, chart.image, chart.operations)) {
+    PrintText(stderr, *error + u'\n');
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+int Figures(const CommandLine& line) {
+  std::optional<LoadedDesign> loaded = LoadDesign(line);
+  if (!loaded) return kExitFailed;
+  InfoFigureTexts figures;
+  try {
+    figures = ComputeInfoFigureTexts(loaded->params);
+  } catch (const CalcError& error) {
+    PrintFailure(error.Message());
+    return kExitFailed;
+  }
+  if (line.json) {
+    Print(stdout, FiguresJson(figures) + '\n');
+  } else {
+    PrintText(stdout, FiguresText(figures));
+  }
+  return kExitOk;
+}
+
+int Analysis(const CommandLine& line) {
+  std::optional<LoadedDesign> loaded = LoadDesign(line);
+  if (!loaded) return kExitFailed;
+  AnalysisTexts texts;
+  for (const AnalysisInputInfo& info : kAnalysisInputs) {
+    if (const std::optional<QString> text = loaded->design.Analysis(info.input)) {
+      texts.Set(info.input, *text);
+    }
+  }
+  AnalysisResult result;
+  try {
+    result = Analyse(ReadAnalysisInputs(loaded->params, texts));
+  } catch (const AnalysisInputError& error) {
+    PrintFailure(error.Message());
+    return kExitFailed;
+  } catch (const CalcError& error) {
+    PrintFailure(error.Message());
+    return kExitFailed;
+  }
+  if (line.json) {
+    Print(stdout, AnalysisJson(result) + '\n');
+  } else {
+    PrintText(stdout, AnalysisText(result));
+  }
+  return kExitOk;
+}
+
+int Run(const CommandLine& line) {
+  switch (line.mode) {
+    // Qt's own ways, which also reach a user on a desktop without a console (a message box on
+    // Windows); both end the process.
+    case RunMode::Help:
+      Parser().parser.showHelp(kExitOk);
+    case RunMode::Version:
+      Parser().parser.showVersion();
+    case RunMode::Mistaken: {
+      Parser parser;
+      PrintText(stderr, QStringLiteral("korvane: ") + line.mistake + QStringLiteral("\n\n") +
+                            parser.parser.helpText());
+      return kExitUsage;
+    }
+    case RunMode::ExportChart:
+      return ExportChart(line);
+    case RunMode::Figures:
+      return Figures(line);
+    case RunMode::Analysis:
+      return Analysis(line);
+    case RunMode::Windows:
+      break;
+  }
+  return kExitUsage;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+  Parser parser;
+  CommandLine line;
+  const auto mistaken = [&line](const QString& mistake) {
+    line.mode = RunMode::Mistaken;
+    line.mistake = mistake;
+    return line;
+  };
+  const QCommandLineParser& p = parser.parser;
+  if (!parser.parser.parse(arguments)) return mistaken(p.errorText());
+  if (p.isSet(QLatin1String(kHelp))) {
+    line.mode = RunMode::Help;
+    return line;
+  }
+  if (p.isSet(QLatin1String(kVersionOption))) {
+    line.mode = RunMode::Version;
+    return line;
+  }
+  const QStringList files = p.positionalArguments();
+  if (files.size() > 1) {
+    return mistaken(QStringLiteral("設計ファイルは一つだけ指定できます: ") +
+                    files.join(QStringLiteral(", ")));
+  }
+  line.designFile = files.value(0);
+  int uses = 0;
+  for (const auto& [option, mode] :
+       {std::pair(kExportChart, RunMode::ExportChart), std::pair(kFigures, RunMode::Figures),
+        std::pair(kAnalysis, RunMode::Analysis)}) {
+    if (!p.isSet(QLatin1String(option))) continue;
+    line.mode = mode;
+    ++uses;
+  }
+  if (uses > 1) {
+    return mistaken(
+        QStringLiteral("--export-chart、--figures、--analysis は一度に一つだけ指定できます"));
+  }
+  line.json = p.isSet(QLatin1String(kJson));
+  if (line.json && line.mode != RunMode::Figures && line.mode != RunMode::Analysis) {
+    return mistaken(QStringLiteral("--json は --figures か --analysis と使います"));
+  }
+  if (line.mode == RunMode::ExportChart) {
+    line.output = p.value(QLatin1String(kExportChart));
+    if (!ChartFormatOf(line.output)) {
+      return mistaken(
+          QStringLiteral("--export-chart の出力ファイルの名前は .png か .svg で終えてください: ") +
+          line.output);
+    }
+  }
+  return line;
+}
+
+QStringList EarlyArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+  return arguments;
+}
+
+int RunWithoutWindows(int& argc, char** argv) {
+  const CommandLine early = ReadCommandLine(EarlyArguments(argc, argv));
+  std::unique_ptr<QCoreApplication> app;
+  if (early.mode == RunMode::ExportChart) {
+    // The chart is drawn with fonts, which need a platform; none is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(korvane::kVersion));
+  // Read again as the application has them: file names in the system's own encoding.
+  return Run(ReadCommandLine(QCoreApplication::arguments()));
+}
+
+QString FiguresText(const InfoFigureTexts& figures) {
+  // The information window's captions (Form3), in its order.
+  const QString row = QStringLiteral("  %1Ω時 -> %2W\n");
+  QString text = QStringLiteral("１．コレクタ損失の最大瞬時値。\n");
+  for (const auto& load : figures.loads) text += row.arg(load.load, load.peak);
+  text += QStringLiteral("２．正弦波を想定した場合に平均発熱量が最大になる出力と損失。\n");
+  text += QStringLiteral("  出力電圧＝%1Vrms\n").arg(figures.meanMaxVrms);
+  for (const auto& load : figures.loads) text += row.arg(load.load, load.meanMax);
+  text += QStringLiteral("３．正弦波をNon-Clipで出しうる最大出力。\n");
+  for (const auto& load : figures.loads) {
+    text += QStringLiteral("  %1Ω時 -> %2W(%3Vrms)\n")
+                .arg(load.load, load.nonClipPower, load.nonClipVrms);
+  }
+  return text;
+}
+
+QByteArray FiguresJson(const InfoFigureTexts& figures) {
+  QByteArray json = R"({"loads": [)";
+  for (std::size_t k = 0; k < figures.loads.size(); ++k) {
+    const auto& load = figures.loads[k];
+    if (k > 0) json += ", ";
+    json += R"({"load": )" + JsonString(load.load) + R"(, "peak": )" + JsonString(load.peak) +
+            R"(, "mean_max": )" + JsonString(load.meanMax) + R"(, "nonclip_power": )" +
+            JsonString(load.nonClipPower) + R"(, "nonclip_vrms": )" + JsonString(load.nonClipVrms) +
+            "}";
+  }
+  json += R"(], "mean_max_vrms": )" + JsonString(figures.meanMaxVrms) + "}";
+  return json;
+}
+
+QByteArray AnalysisJson(const AnalysisResult& result) {
+  QByteArray json = R"({"phase_deg": )" + JsonNumber(result.inputs.phaseDeg) + R"(, "n": )" +
+                    JsonNumber(result.inputs.devices) + R"(, "loads": [)";
+  for (std::size_t k = 0; k < result.loads.size(); ++k) {
+    if (k > 0) json += ", ";
+    const std::optional<LoadFigures>& load = result.loads[k];
+    if (!load) {
+      json += "null";
+      continue;
+    }
+    json += R"({"load": )" + JsonNumber(load->loadOhms) + R"(, "vp_max": )" +
+            JsonNumber(load->vpMax) + R"(, "ppk": )" + JsonNumber(load->peak.watts) +
+            R"(, "epdr": )" + JsonNumber(load->epdr) + R"(, "pmean_max": )" +
+            JsonNumber(load->worstMean.watts) + R"(, "vp_at_pmean_max": )" +
+            JsonNumber(load->worstMean.vp) + R"(, "rth_ca_max": )" + JsonNumber(load->rthCaMax) +
+            R"(, "tc": )" + JsonNumber(load->tc) + R"(, "safe": )" + JsonBool(load->verdict.safe) +
+            R"(, "vceo_covers_off_device": )" + JsonBool(load->vceoCoversOffDevice) + "}";
+  }
+  json += "]}";
+  return json;
+}
+
+QString AnalysisText(const AnalysisResult& result) {
+  QString text =
+      QStringLiteral("|φ| = %1°, N = %2\n")
+          .arg(FormatNumber(result.inputs.phaseDeg), FormatNumber(result.inputs.devices));
+  for (std::size_t k = 0; k < result.loads.size(); ++k) {
+    const std::optional<LoadFigures>& load = result.loads[k];
+    const QString name = QStringLiteral("Rl-%1").arg(k + 1);
+    if (!load) {
+      text += name + QStringLiteral(": --\n");
+      continue;
+    }
+    text += QStringLiteral("%1 = %2Ω\n").arg(name, FormatNumber(load->loadOhms));
+    const auto line = [&text](const QString& what, double value, const QString& unit) {
+      text += QStringLiteral("  %1 = %2%3\n").arg(what, FormatNumber(value), unit);
+    };
+    line(QStringLiteral("Vp,max"), load->vpMax, QStringLiteral("V"));
+    line(QStringLiteral("Ppk"), load->peak.watts, QStringLiteral("W"));
+    line(QStringLiteral("EPDR"), load->epdr, QStringLiteral("Ω"));
+    line(QStringLiteral("Pmean,max"), load->worstMean.watts, QStringLiteral("W"));
+    line(QStringLiteral("Vp (Pmean,max)"), load->worstMean.vp, QStringLiteral("V"));
+    line(QStringLiteral("Rth(c-a),max"), load->rthCaMax, QStringLiteral("℃/W"));
+    line(QStringLiteral("Tc"), load->tc, QStringLiteral("℃"));
+    text += QStringLiteral("  SOA: %1\n")
+                .arg(load->verdict.safe ? QStringLiteral("安全") : QStringLiteral("外れます"));
+    text += QStringLiteral("  Vceo (オフ側 %1V): %2\n")
+                .arg(FormatNumber(load->offDeviceVceMax), load->vceoCoversOffDevice
+                                                              ? QStringLiteral("足ります")
+                                                              : QStringLiteral("足りません"));
+  }
+  return text;
+}
+
+}  // namespace korvane

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/messages.h"
+
+namespace korvane {
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() <= QChar(u'.')) return message;
+  return message + u'.';
+}
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAction>
+#include <QPainter>
+
+#include <cmath>
+
+#include "app/analysiswindow/analysiswindow.h"
+#include "app/analysiswindow/plotview.h"
+#include "tests/app/windowsfixture.h"
+
+namespace korvane {
+namespace {
+
+// On a screen twice as dense the charts are drawn at the screen's own resolution, not enlarged
+// from a normal one: lines are as sharp as the device's pixels, and there is detail finer than a
+// logical pixel.
+TEST_F(WindowsTest, AnalysisChartsAreDrawnAtTheDevicePixelRatio) {
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  for (const char* name : {"SoaChart", "PhaseChart"}) {
+    auto* chart = Find<PlotView>(*window, name);
+    const QPixmap shown = chart->grab();
+    ASSERT_EQ(shown.devicePixelRatio(), 2);
+    const QImage device = shown.toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(device.size(), chart->size() * 2);
+
+    // The plot's left edge: one logical pixel wide, so exactly two device pixels of black with
+    // no grey beside them.
+    const QRectF plot = chart->Scene().plot;
+    const int edge = 2 * int(std::floor(plot.left()));
+    const int row = int(plot.center().y()) * 2;
+    EXPECT_EQ(device.pixelColor(edge, row), QColor(Qt::black)) << name;
+    EXPECT_EQ(device.pixelColor(edge + 1, row), QColor(Qt::black)) << name;
+    EXPECT_EQ(device.pixelColor(edge - 1, row), QColor(Qt::white)) << name;
+
+    // An enlarged normal picture repeats each pixel twice across; this one does not.
+    int finer = 0;
+    for (int y = 0; y < device.height(); ++y) {
+      for (int x = 0; x + 1 < device.width(); x += 2) {
+        finer += device.pixel(x, y) != device.pixel(x + 1, y) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(finer, 1000) << name;
+  }
+}
+
+}  // namespace
+}  // namespace korvane

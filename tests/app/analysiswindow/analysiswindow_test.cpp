@@ -1,0 +1,451 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/analysisfigures.h"
+#include "app/analysiswindow/analysiswindow.h"
+#include "app/analysiswindow/plotview.h"
+#include "app/widgets/spinbutton.h"
+#include "core/numbertext.h"
+#include "tests/app/windowsfixture.h"
+#include "tests/support/knownerrors.h"
+#include "tests/support/scopedlocale.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class AnalysisWindowTest : public WindowsTest {
+ protected:
+  // Starts the program and opens the window from the menu, as the user does.
+  void Open() {
+    Start();
+    Find<QAction>(main(), "N3")->trigger();
+    window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The offscreen screen is 800 pixels square, smaller than the window's own size: as on a
+    // screen with room for it.
+    window->resize(1000, 760);
+  }
+
+  // Replaces the text of one of the window's fields by typing.
+  void TypeHere(const char* name, const QString& text) {
+    auto* field = Find<QLineEdit>(*window, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  QTableWidget* Table() { return Find<QTableWidget>(*window, "FiguresTable"); }
+  QString Cell(AnalysisFigure figure, int load) { return Table()->item(int(figure), load)->text(); }
+  double Number(AnalysisFigure figure, int load) { return ParseNumber(Cell(figure, load)); }
+  QString Status() { return Find<QLabel>(*window, "StatusLine")->text(); }
+  QString Read(const char* name) { return Find<QLabel>(*window, name)->text(); }
+  PlotView* Soa() { return Find<PlotView>(*window, "SoaChart"); }
+
+  // Arrives at the pixel from a neighbour: Qt reports no move to where the pointer already is.
+  // The pointer goes to the first window under it, so this one is moved off the main window first.
+  void MoveOverChart(QPoint pixel) {
+    window->move(main().frameGeometry().topRight() + QPoint(20, 0));
+    QTest::mouseMove(Soa(), pixel + QPoint(1, 1));
+    QTest::mouseMove(Soa(), pixel);
+  }
+
+  AnalysisWindow* window = nullptr;
+};
+
+double Relative(double actual, double expected) {
+  return std::fabs(actual - expected) / std::fabs(expected);
+}
+
+TEST_F(AnalysisWindowTest, MenuOpensOneModelessResizableWindow) {
+  Open();
+  // The one new item, after the information window's.
+  const QList<QAction*> tools = Find<QMenu>(main(), "Tool1")->actions();
+  ASSERT_EQ(tools.size(), 2);
+  EXPECT_EQ(tools[0]->objectName(), QStringLiteral("N2"));
+  EXPECT_EQ(tools[1]->objectName(), QStringLiteral("N3"));
+  EXPECT_EQ(tools[1]->text(), QStringLiteral("SOA解析(&S)..."));
+
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("SOA解析"));
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_LT(window->minimumWidth(), window->maximumWidth());
+  EXPECT_LT(window->minimumHeight(), window->maximumHeight());
+
+  // The main window still takes input while it is open, and the menu brings back the same window.
+  Type("Edit4", QStringLiteral("5"));
+  EXPECT_EQ(Text("Edit4"), QStringLiteral("5"));
+  window->close();
+  Find<QAction>(main(), "N3")->trigger();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(main().findChildren<AnalysisWindow*>().size(), 1);
+  // Opening reads the main window's fields afresh, with no redraw in between.
+  EXPECT_EQ(Cell(AnalysisFigure::LoadOhms, 0), QStringLiteral("5"));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnalysisWindowTest, RecalculatesAfterEachRedrawOfTheMainChart) {
+  Open();
+  Type("Edit4", QStringLiteral("4"));
+  // Typing in the main window changes nothing until its chart is redrawn, as there.
+  EXPECT_EQ(Cell(AnalysisFigure::LoadOhms, 0), QStringLiteral("8"));
+  Click("Button1");
+  EXPECT_EQ(Cell(AnalysisFigure::LoadOhms, 0), QStringLiteral("4"));
+  Type("Edit12", QStringLiteral("2"));
+  QTest::mouseClick(Find<SpinButton>(main(), "UpDown2")->findChild<QToolButton*>("up"),
+                    Qt::LeftButton);
+  EXPECT_EQ(Cell(AnalysisFigure::LoadOhms, 2), QStringLiteral("2"));
+  EXPECT_NE(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));
+}
+
+// The figures follow φ as it is typed. Against the closed forms, per device, for the 8 Ω load of
+// a 30 V supply:
+// - φ = 0 with Ro = 1 Ω and Vsat = 2 V (the defaults): the information window's Ppk =
+//   Vcc²/(4(R + Ro)) = 25 W; EPDR = 8 Ω; Vp,max = (Vcc − Vsat)·R/(R + Ro) = 224/9 V; the mean
+//   dissipation's maximum Vcc²/(π²(R + Ro)) = 100/π² W, at Vp = 2·Vcc·R/(π(R + Ro)) = 160/(3π),
+//   within Vp,max.
+// - φ = 60° with Ro = 0 and Vsat = 0: Howard's EPDR = R·(1 − sin a)·sin a / ((1 − sin(a + 40°))
+//   ·sin(a − 20°)), a = 150°, and Ppk = Vcc²/(4·EPDR); the mean's peak would be at
+//   2·Vcc/(π·cos φ) = 120/π > Vp,max = 30, so it is the mean at 30 V:
+//   Vcc·Vp/(πR) − Vp²·cos φ/(4R) = 900/(8π) − 900·0.5/32.
+TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
+  const double a = 5 * kPi / 6;
+  const double phi = kPi / 3;
+  const double howard = 8 * (1 - std::sin(a)) * std::sin(a) /
+                        ((1 - std::sin(a + 2 * phi / 3)) * std::sin(a - phi / 3));
+  const struct {
+    const char* phase;
+    const char* ro;
+    const char* vsat;
+    double ppk, epdr, vpMax, meanMax;
+  } cases[] = {
+      {"0", "1", "2", 25, 8, 224.0 / 9, 100 / (kPi * kPi)},
+      {"60", "0", "0", 900 / (4 * howard), howard, 30, 900 / (8 * kPi) - 900 * 0.5 / 32},
+  };
+  Open();
+  for (const auto& c : cases) {
+    Type("Edit14", QString::fromLatin1(c.ro));
+    Type("Edit15", QString::fromLatin1(c.vsat));
+    Click("Button1");
+    TypeHere("PhaseEdit", QString::fromLatin1(c.phase));
+    EXPECT_LT(Relative(Number(AnalysisFigure::PeakWatts, 0), c.ppk), 1e-12) << c.phase;
+    EXPECT_LT(Relative(Number(AnalysisFigure::Epdr, 0), c.epdr), 1e-12) << c.phase;
+    EXPECT_LT(Relative(Number(AnalysisFigure::VpMax, 0), c.vpMax), 1e-12) << c.phase;
+    EXPECT_LT(Relative(Number(AnalysisFigure::WorstMeanWatts, 0), c.meanMax), 1e-12) << c.phase;
+    EXPECT_EQ(Status(), QString());
+  }
+  EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));  // Rl-3 is 0: none
+}
+
+// The default design: 6 Ω at 45° peaks at 79.46 W per device, above the main chart's derated
+// 85 / 1.3 = 65.38 W, so it leaves the derated area; 8 Ω stays inside it.
+TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
+  Open();
+  QTableWidgetItem* safe = Table()->item(int(AnalysisFigure::Verdict), 0);
+  QTableWidgetItem* outside = Table()->item(int(AnalysisFigure::Verdict), 1);
+  EXPECT_TRUE(safe->text().startsWith(QStringLiteral("安全 (余裕 "))) << safe->text().toStdString();
+  EXPECT_EQ(safe->foreground().color(), QColor(0, 128, 0));
+  EXPECT_TRUE(outside->text().startsWith(QStringLiteral("SOA外 (許容損失): Vce = ")))
+      << outside->text().toStdString();
+  EXPECT_TRUE(outside->text().endsWith(QStringLiteral(" % 超過")));
+  EXPECT_EQ(outside->foreground().color(), QColor(255, 0, 0));
+
+  // An ambient of 170 °C leaves 5 °C to the junction's 175 °C: less than RthJC alone needs at
+  // any dissipation above 5 W, so no heat sink suffices.
+  Type("Edit10", QStringLiteral("170"));
+  Click("Button1");
+  EXPECT_TRUE(
+      Cell(AnalysisFigure::RthCaMax, 0).startsWith(QStringLiteral("放熱器では冷却しきれません")))
+      << Cell(AnalysisFigure::RthCaMax, 0).toStdString();
+}
+
+// Each bad text marks its own field (or names the main window's), says why in the status line
+// in the program's words, opens no error box, and leaves the last good chart and figures. Every
+// text on the way to a bad one is bad too, or reads as the default, so the last good chart is the
+// first one.
+TEST_F(AnalysisWindowTest, BadTextMarksItsFieldAndKeepsTheLastGoodChart) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* marked;
+    QString message;
+  } cases[] = {
+      {"PhaseEdit", "abc", "PhaseEdit", test::NotANumber(QStringLiteral("abc"))},
+      {"PhaseEdit", "", "PhaseEdit", test::NotANumber(QString())},
+      {"PhaseEdit", "-5", "PhaseEdit",
+       QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください")},
+      {"DevicesEdit", "1.5", "DevicesEdit",
+       QStringLiteral("並列数 N は 1 以上の整数で入力してください")},
+      {"SbV1Edit", "20", "SbI1Edit",
+       QStringLiteral(
+           "二次降伏の V1, I1, V2, I2 は 4 つとも入力するか、4 つとも空欄にしてください")},
+  };
+  Open();
+  const QImage goodChart = Soa()->grab().toImage();
+  const QString goodPeak = Cell(AnalysisFigure::PeakWatts, 0);
+  for (const auto& c : cases) {
+    const QString before = Find<QLineEdit>(*window, c.field)->text();
+    TypeHere(c.field, QString::fromUtf8(c.text));
+    EXPECT_EQ(Status(), c.message) << c.field << " " << c.text;
+    auto* marked = Find<QLineEdit>(*window, c.marked);
+    EXPECT_TRUE(marked->property("invalid").toBool()) << c.text;
+    EXPECT_EQ(marked->palette().color(QPalette::Base), QColor(255, 215, 215)) << c.text;
+    EXPECT_EQ(Find<QLineEdit>(*window, c.field)->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(Soa()->grab().toImage(), goodChart) << c.text;
+    EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 0), goodPeak);
+    TypeHere(c.field, before);
+    EXPECT_EQ(Status(), QString());
+    EXPECT_FALSE(marked->property("invalid").toBool());
+    EXPECT_NE(marked->palette().color(QPalette::Base), QColor(255, 215, 215));
+  }
+  // A main window field cannot be marked there; the status line names it.
+  Type("Edit14", QStringLiteral("x"));
+  Click("Button1");
+  EXPECT_EQ(Status(), test::NotANumber(QStringLiteral("x")));
+  EXPECT_EQ(Find<QLabel>(*window, "StatusField")->text(),
+            QStringLiteral("入力欄: メイン画面の Supply-Ro(Ω)"));
+  EXPECT_EQ(Soa()->grab().toImage(), goodChart);
+  // Only the main window's own redraw showed a box.
+  EXPECT_EQ(errors, std::vector<QString>{test::InBox(test::NotANumber(QStringLiteral("x")))});
+}
+
+TEST_F(AnalysisWindowTest, OpenedOnBadInputShowsNoBoxAndNoChart) {
+  Start();
+  Type("Edit9", QStringLiteral("1,5"));
+  Find<QAction>(main(), "N3")->trigger();
+  window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Status(), test::NotANumber(QStringLiteral("1,5")));
+  EXPECT_FALSE(window->Data().has_value());
+  EXPECT_FALSE(Soa()->Scene().x.has_value());
+  EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 0), QStringLiteral("--"));
+  EXPECT_TRUE(errors.empty());
+}
+
+// Linear axes run from 0 to 2·Vcc = 60 V; log axes span whole decades: Vce from Vsat = 2 V to
+// Vceo = 100 V gives 1 to 100 V; Ic from a hundredth of the largest peak current (6 Ω: about
+// 4.15 A) to IcMax = 40 A gives 0.01 to 100 A.
+TEST_F(AnalysisWindowTest, AxesSwitchBetweenLinearAndLogLog) {
+  Open();
+  const auto axes = [this] {
+    const PlotScene& scene = Soa()->Scene();
+    EXPECT_TRUE(scene.x && scene.y);
+    return std::array<double, 4>{scene.x->Lo(), scene.x->Hi(), scene.y->Lo(), scene.y->Hi()};
+  };
+  EXPECT_EQ(Soa()->Scene().x->Scale(), AxisScale::Linear);
+  EXPECT_EQ(axes()[0], 0);
+  EXPECT_EQ(axes()[1], 60);
+  const QImage linear = Soa()->grab().toImage();
+
+  // On the button's round mark: a radio button in a layout is wider than its text.
+  const auto choose = [this](const char* name) {
+    auto* button = Find<QRadioButton>(*window, name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  };
+  choose("LogAxes");
+  EXPECT_EQ(Soa()->Scene().x->Scale(), AxisScale::Log);
+  EXPECT_EQ(axes(), (std::array<double, 4>{1, 100, 0.01, 100}));
+  QStringList labels;
+  for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
+  for (const char* decade : {"1", "2", "5", "10", "20", "50", "100", "0.01", "0.02", "0.05"}) {
+    EXPECT_TRUE(labels.contains(QString::fromLatin1(decade))) << decade;
+  }
+  EXPECT_NE(Soa()->grab().toImage(), linear);
+
+  choose("LinearAxes");
+  EXPECT_EQ(axes()[1], 60);
+  EXPECT_EQ(Soa()->grab().toImage(), linear);
+}
+
+// The read-out at known pixels of the linear chart: 0 to 60 V across the plot, 0 to 6 A up it
+// (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up), the margin against the main chart's
+// derated 85 / 1.3 W.
+TEST_F(AnalysisWindowTest, CursorReadsOutThePointAndItsMargin) {
+  Open();
+  const QRectF plot = Soa()->Scene().plot;
+  const auto expectAt = [&](double volts, double amperes, bool inside) {
+    const QPoint pixel(int(plot.left() + plot.width() * volts / 60),
+                       int(plot.bottom() - plot.height() * amperes / 6));
+    MoveOverChart(pixel);
+    const double vce = 60 * (pixel.x() - plot.left()) / plot.width();
+    const double ic = 6 * (plot.bottom() - pixel.y()) / plot.height();
+    const QString vceText = QString::number(vce, 'g', 4);
+    const QString icText = QString::number(ic, 'g', 4);
+    EXPECT_EQ(Read("ReadVce"), vceText);
+    EXPECT_EQ(Read("ReadIc"), icText);
+    const double shownVce = vceText.toDouble();
+    const double shownIc = icText.toDouble();
+    EXPECT_EQ(Read("ReadPower"), QString::number(shownVce * shownIc, 'g', 4));
+    const double allowed = std::min(40.0, 85 / 1.3 / shownVce);
+    EXPECT_EQ(Read("ReadAllowed"), QString::number(allowed, 'g', 4));
+    EXPECT_EQ(Read("ReadMargin"),
+              inside ? QStringLiteral("余裕 %1 %")
+                           .arg(QString::number((allowed / shownIc - 1) * 100, 'g', 4))
+                     : QStringLiteral("%1 % 超過")
+                           .arg(QString::number((shownIc / allowed - 1) * 100, 'g', 4)));
+  };
+  expectAt(20, 1, true);
+  expectAt(40, 5, false);
+  // Off the plot, nothing is read out.
+  MoveOverChart(QPoint(2, 2));
+  EXPECT_EQ(Read("ReadVce"), QString());
+  EXPECT_EQ(Read("ReadMargin"), QString());
+}
+
+TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
+  Open();
+  QTableWidget* table = Table();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  // Nothing selected: the whole table, captions included.
+  table->setFocus();
+  table->clearSelection();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  QStringList lines = clipboard->text().split(u'\n');
+  ASSERT_EQ(lines.size(), int(kAnalysisFigureCount) + 2);  // header, rows, and the last line feed
+  EXPECT_EQ(lines[0], QStringLiteral("\tRl-1\tRl-2\tRl-3"));
+  EXPECT_EQ(lines[1], QStringLiteral("負荷 |Z| (Ω)\t8\t6\t0"));
+  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("最大瞬時損失 Ppk (W)\t")));
+  EXPECT_EQ(lines[4].split(u'\t')[1], Cell(AnalysisFigure::PeakWatts, 0));
+  EXPECT_EQ(lines.last(), QString());
+
+  // A block of cells: just those, as a spreadsheet pastes them.
+  table->setCurrentCell(int(AnalysisFigure::PeakWatts), 0);
+  QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), Cell(AnalysisFigure::PeakWatts, 0) + u'\t' +
+                                   Cell(AnalysisFigure::PeakWatts, 1) + u'\n' +
+                                   Cell(AnalysisFigure::Epdr, 0) + u'\t' +
+                                   Cell(AnalysisFigure::Epdr, 1) + u'\n');
+  // The context menu's second item copies everything again.
+  Find<QAction>(*table, "CopyWhole")->trigger();
+  EXPECT_EQ(clipboard->text().split(u'\n')[0], QStringLiteral("\tRl-1\tRl-2\tRl-3"));
+}
+
+TEST_F(AnalysisWindowTest, ResizingLaysTheChartsOutAgain) {
+  Open();
+  const double wide = Soa()->Scene().plot.width();
+  window->resize(window->width() + 200, window->height());
+  QTest::qWait(1);
+  EXPECT_EQ(Soa()->Scene().plot.width(), wide + 200);
+}
+
+// Extreme designs and inputs: each is either shown or refused in the status line, never with an
+// error box, a crash or a hang, on either axes.
+TEST_F(AnalysisWindowTest, ExtremeInputsAreShownOrRefusedQuietly) {
+  const struct {
+    const char* field;  // a main window field (Edit...) or one of this window's
+    const char* text;
+  } cases[] = {
+      {"Edit13", "1E300"},         // Vcc far beyond any figure's range
+      {"Edit4", "1E-300"},         // a load all but short
+      {"Edit4", "1E300"},          // a load all but open
+      {"Edit14", "1E300"},         // the supply's impedance swamps the load
+      {"Edit15", "29.999999999"},  // Vsat a hair under Vcc: almost no swing
+      {"Edit6", "0"},              // Vceo 0: nothing is allowed
+      {"Edit5", "0"},              // IcMax 0
+      {"Edit3", "0"},              // Pc25 0
+      {"Edit10", "1000"},          // an ambient far above Tj,max
+      {"PhaseEdit", "89.9"},       // the largest angle
+      {"DevicesEdit", "1E300"},    // devices by the googol
+      {"SbKEdit", "1E300"},        // a derating that leaves no second-breakdown current
+  };
+  Open();
+  // A second-breakdown line so steep that its powers leave any floating-point range.
+  // n = ln(1E300) / ln 2, about 997.
+  TypeHere("SbV1Edit", QStringLiteral("1"));
+  TypeHere("SbI1Edit", QStringLiteral("1E150"));
+  TypeHere("SbV2Edit", QStringLiteral("2"));
+  TypeHere("SbI2Edit", QStringLiteral("1E-150"));
+  ASSERT_EQ(Status(), QString());
+  // A main window field is read again when the window is opened again.
+  const auto enter = [this](bool own, const char* name, const QString& text) {
+    if (own) {
+      TypeHere(name, text);
+    } else {
+      // Pasted: the main window's digits-only fields refuse a typed exponent, not a pasted one.
+      QGuiApplication::clipboard()->setText(text);
+      QLineEdit* field = Field(name);
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(field->text(), text);
+      window->close();
+      Find<QAction>(main(), "N3")->trigger();
+    }
+  };
+  for (const auto& c : cases) {
+    const bool own = c.field[0] != 'E';
+    QLineEdit* field = own ? Find<QLineEdit>(*window, c.field) : Field(c.field);
+    const QString before = field->text();
+    enter(own, c.field, QString::fromLatin1(c.text));
+    for (const char* axes : {"LogAxes", "LinearAxes"}) {
+      Find<QRadioButton>(*window, axes)->setChecked(true);
+      EXPECT_FALSE(Soa()->grab().isNull()) << c.field << " " << c.text;
+      EXPECT_FALSE(Find<PlotView>(*window, "PhaseChart")->grab().isNull());
+    }
+    EXPECT_TRUE(window->Data().has_value() || !Status().isEmpty()) << c.field << " " << c.text;
+    enter(own, c.field, before);
+  }
+  EXPECT_EQ(Status(), QString());
+  EXPECT_TRUE(errors.empty());
+}
+
+// On a screen smaller than its own size (1000 by 760) the window opens as small as its contents
+// allow, no higher than the screen leaves room for, and with its title bar on the screen; the
+// offscreen screen is 800 pixels square.
+TEST_F(AnalysisWindowTest, FirstOpensInsideASmallScreen) {
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  const QRect screen = window->screen()->availableGeometry();
+  ASSERT_LT(screen.width(), 1000);
+  EXPECT_EQ(window->width(), std::max(screen.width() - 16, window->minimumSizeHint().width()));
+  EXPECT_LE(window->height() + 48, screen.height());
+  EXPECT_TRUE(screen.contains(window->geometry().topLeft()));
+  // Resized by the user, it keeps that size when opened again.
+  window->resize(900, 600);
+  window->close();
+  Find<QAction>(main(), "N3")->trigger();
+  EXPECT_EQ(window->size(), QSize(900, 600));
+}
+
+// With the comma as the user's decimal separator the window reads and writes numbers with it,
+// as the main window does: 22,5° is read, 22.5 is not a number.
+TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
+  ScopedLocale comma(ScopedLocale::Comma());
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  TypeHere("PhaseEdit", QStringLiteral("22.5"));
+  EXPECT_EQ(Status(), test::NotANumber(QStringLiteral("22.5")));
+  TypeHere("PhaseEdit", QStringLiteral("22,5"));
+  EXPECT_EQ(Status(), QString());
+  // Rth(c-a) 0,3 in the main window; the 8 Ω load's Vp,max is 224 / 9 = 24,88... V at φ = 0, and
+  // its figures are written with the comma.
+  TypeHere("PhaseEdit", QStringLiteral("0"));
+  EXPECT_TRUE(Cell(AnalysisFigure::VpMax, 0).startsWith(QStringLiteral("24,888888888888")))
+      << Cell(AnalysisFigure::VpMax, 0).toStdString();
+  QTest::mouseClick(Find<QRadioButton>(*window, "LogAxes"), Qt::LeftButton, {}, QPoint(8, 8));
+  QStringList labels;
+  for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
+  EXPECT_TRUE(labels.contains(QStringLiteral("0,01")));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,390 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
+#include <map>
+
+#include "analysis/analysisinputs.h"
+#include "analysis/loadanalysis.h"
+#include "app/document/designdocument.h"
+#include "cli/commandline.h"
+#include "core/designparams.h"
+#include "tests/app/windowsfixture.h"
+
+namespace korvane {
+namespace {
+
+TEST(CommandLine, ReadsWhatItIsAskedFor) {
+  const struct {
+    QStringList arguments;  // after the program's name
+    RunMode mode;
+    const char* designFile;
+    const char* output;
+    bool json;
+  } lines[] = {
+      {{}, RunMode::Windows, "", "", false},
+      {{"amp.kvd"}, RunMode::Windows, "amp.kvd", "", false},
+      // Qt's own options and their values are the application's, not a design file.
+      {{"-platform", "offscreen", "-style", "fusion", "amp.kvd"},
+       RunMode::Windows,
+       "amp.kvd",
+       "",
+       false},
+      {{"--help"}, RunMode::Help, "", "", false},
+      {{"-h", "amp.kvd"}, RunMode::Help, "", "", false},
+      {{"--version"}, RunMode::Version, "", "", false},
+      {{"-v"}, RunMode::Version, "", "", false},
+      {{"--export-chart", "out.png", "amp.kvd"}, RunMode::ExportChart, "amp.kvd", "out.png", false},
+      {{"--export-chart=chart.SVG"}, RunMode::ExportChart, "", "chart.SVG", false},
+      {{"--figures"}, RunMode::Figures, "", "", false},
+      {{"amp.kvd", "--figures", "--json"}, RunMode::Figures, "amp.kvd", "", true},
+      {{"--analysis", "--json", "amp.kvd"}, RunMode::Analysis, "amp.kvd", "", true},
+  };
+  for (const auto& l : lines) {
+    const CommandLine line = ReadCommandLine(QStringList{"korvane"} + l.arguments);
+    const std::string shown = l.arguments.join(' ').toStdString();
+    EXPECT_EQ(line.mode, l.mode) << shown << ": " << line.mistake.toStdString();
+    EXPECT_EQ(line.designFile, QString::fromUtf8(l.designFile)) << shown;
+    EXPECT_EQ(line.output, QString::fromUtf8(l.output)) << shown;
+    EXPECT_EQ(line.json, l.json) << shown;
+  }
+}
+
+TEST(CommandLine, RefusesWhatDoesNotGoTogether) {
+  const struct {
+    QStringList arguments;
+    const char* mistake;
+  } lines[] = {
+      {{"--bogus"}, "Unknown option 'bogus'."},
+      {{"--export-chart"}, "Missing value after '--export-chart'."},
+      {{"a.kvd", "b.kvd"}, "設計ファイルは一つだけ指定できます: a.kvd, b.kvd"},
+      {{"--figures", "--analysis"},
+       "--export-chart、--figures、--analysis は一度に一つだけ指定できます"},
+      {{"--json", "a.kvd"}, "--json は --figures か --analysis と使います"},
+      {{"--export-chart", "out.jpg"},
+       "--export-chart の出力ファイルの名前は .png か .svg で終えてください: out.jpg"},
+  };
+  for (const auto& l : lines) {
+    const CommandLine line = ReadCommandLine(QStringList{"korvane"} + l.arguments);
+    EXPECT_EQ(line.mode, RunMode::Mistaken) << l.mistake;
+    EXPECT_EQ(line.mistake, QString::fromUtf8(l.mistake));
+  }
+}
+
+// The design the uses without a window are tried on: not the defaults, with a third load.
+const QByteArray kDesign = R"({"format": "korvane-design", "version": 1, "fields": {
+  "Vcc": "35", "Rl2": "4", "Rl3": "16", "RthCA": "0.5", "VceFullScale": "60"},
+  "analysis": {"phase_deg": "30", "n": "2"}})";
+
+// The program itself, started as a script would start it: without a display, and with no
+// platform named, so that it must find its own way to draw.
+class Program : public WindowsTest {
+ protected:
+  struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+  };
+
+  Result Run(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    // As a desktop session has it; without one Qt warns on the error output.
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+      environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(KORVANE_EXECUTABLE), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  }
+
+  QString Write(const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  // The windows started with the design, as `korvane FILE.kvd` starts them.
+  void StartWith(const QString& path) {
+    Start([&path](TForm1& form) { EXPECT_TRUE(form.Document().OpenAtStart(path)); });
+  }
+
+  // The information window's labels while it is shown.
+  std::map<QString, QString> InformationLabels() {
+    std::map<QString, QString> labels;
+    WhileModal(
+        windows->form3, [this] { Find<QAction>(main(), "N2")->trigger(); },
+        [&] {
+          for (QLabel* label : windows->form3.findChildren<QLabel*>()) {
+            labels[label->objectName()] = label->text();
+          }
+        });
+    return labels;
+  }
+
+  QTemporaryDir dir;
+  QTemporaryDir runtime;  // private to the user, as the runtime folder must be
+};
+
+TEST_F(Program, HelpAndVersion) {
+  const Result help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  const QString text = QString::fromLocal8Bit(help.out);
+  for (const char* option : {"--help", "--version", "--export-chart <OUT>", "--figures",
+                             "--analysis", "--json", "[FILE.kvd]"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
+  }
+  EXPECT_FALSE(text.contains(QLatin1String("platform"))) << "Qt's options are its own";
+
+  // The version the version window shows.
+  Start();
+  const QString shown = Find<QLabel>(windows->form2, "Label2")->text();
+  ASSERT_TRUE(shown.startsWith(QLatin1String("Ver ")));
+  const Result version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(QString::fromLocal8Bit(version.out), "Korvane " + shown.mid(4) + "\n");
+
+  const Result wrong = Run({"--bogus"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(wrong.out.isEmpty());
+  const QString said = QString::fromLocal8Bit(wrong.err);
+  EXPECT_TRUE(said.startsWith(QLatin1String("korvane: Unknown option 'bogus'.")))
+      << said.toStdString();
+  EXPECT_TRUE(said.contains(QLatin1String("--export-chart <OUT>"))) << "the usage follows";
+}
+
+// --figures against the information window showing the same design: every value the text of its
+// label, and the text form in the window's own words.
+TEST_F(Program, FiguresAreTheInformationWindows) {
+  const QString path = Write("amp.kvd", kDesign);
+  StartWith(path);
+  std::map<QString, QString> labels = InformationLabels();
+  ASSERT_TRUE(errors.empty());
+
+  const Result json = Run({"--figures", "--json", path});
+  EXPECT_EQ(json.status, 0) << json.err.toStdString();
+  EXPECT_TRUE(json.out.endsWith("}\n"));
+  EXPECT_FALSE(json.out.trimmed().contains('\n')) << "one line";
+  const QJsonObject figures = QJsonDocument::fromJson(json.out).object();
+  // The labels of each load's figures, row by row (the window's layout).
+  const struct {
+    const char* key;
+    std::array<const char*, 3> labels;
+  } columns[] = {
+      {"load", {"Label21", "Label22", "Label23"}},
+      {"peak", {"Label27", "Label28", "Label29"}},
+      {"mean_max", {"Label8", "Label9", "Label10"}},
+      {"nonclip_power", {"Label40", "Label41", "Label42"}},
+      {"nonclip_vrms", {"Label16", "Label18", "Label19"}},
+  };
+  const QJsonArray loads = figures.value("loads").toArray();
+  ASSERT_EQ(loads.size(), 3);
+  for (qsizetype k = 0; k < 3; ++k) {
+    const QJsonObject load = loads[k].toObject();
+    EXPECT_EQ(load.keys().size(), 5);
+    for (const auto& column : columns) {
+      EXPECT_EQ(load.value(column.key).toString(), labels[column.labels[std::size_t(k)]])
+          << column.key << " " << k;
+    }
+  }
+  EXPECT_EQ(figures.value("mean_max_vrms").toString(), labels["Label14"]);
+  // The key order of the documented form.
+  EXPECT_TRUE(json.out.startsWith(R"({"loads": [{"load": ")")) << json.out.toStdString();
+  EXPECT_TRUE(json.out.contains(R"(", "peak": ")"));
+
+  const Result text = Run({"--figures", path});
+  EXPECT_EQ(text.status, 0);
+  const auto row = [&labels](const char* load, const char* arrow, const char* value,
+                             const char* unit) {
+    return "  " + labels[load] + labels[arrow] + " " + labels[value] + labels[unit];
+  };
+  const QStringList expected = {
+      labels["Label20"],
+      row("Label21", "Label24", "Label27", "Label30"),
+      row("Label22", "Label25", "Label28", "Label31"),
+      row("Label23", "Label26", "Label29", "Label32"),
+      labels["Label1"],
+      "  " + labels["Label15"] + labels["Label14"] + labels["Label17"],
+      row("Label2", "Label5", "Label8", "Label11"),
+      row("Label3", "Label6", "Label9", "Label12"),
+      row("Label4", "Label7", "Label10", "Label13"),
+      labels["Label33"],
+      row("Label34", "Label37", "Label40", "Label44") + labels["Label49"] + labels["Label16"] +
+          labels["Label46"],
+      row("Label35", "Label38", "Label41", "Label43") + labels["Label50"] + labels["Label18"] +
+          labels["Label47"],
+      row("Label36", "Label39", "Label42", "Label45") + labels["Label51"] + labels["Label19"] +
+          labels["Label48"],
+  };
+  EXPECT_EQ(QString::fromLocal8Bit(text.out), expected.join('\n') + '\n');
+}
+
+TEST_F(Program, FailuresSayWhyWithStatusOne) {
+  // A field that does not parse: the information window's error box, word for word.
+  const QString bad = Write("bad.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"Rl2": "6 Ω"}})");
+  StartWith(bad);
+  errors.clear();
+  InformationLabels();
+  ASSERT_EQ(errors.size(), 1u);
+  for (const QStringList& arguments :
+       {QStringList{"--figures", bad}, QStringList{"--figures", "--json", bad}}) {
+    const Result run = Run(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QString::fromLocal8Bit(run.err), errors[0] + "\n");
+  }
+
+  // A design file that cannot be opened, for each use.
+  const QString missing = dir.filePath(QStringLiteral("missing.kvd"));
+  const QString prefix = "'" + QDir::toNativeSeparators(missing) + "' を読めません: ";
+  for (const QStringList& arguments :
+       {QStringList{"--figures", missing}, QStringList{"--analysis", "--json", missing},
+        QStringList{"--export-chart", "out.png", missing}}) {
+    const Result run = Run(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(run.err).startsWith(prefix)) << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out.png"))));
+}
+
+// --export-chart draws what the window draws at its first showing: the PNG is the window's
+// bitmap, and the SVG the one the window's 画像として保存 writes, byte for byte.
+TEST_F(Program, ExportedChartIsTheWindows) {
+  const QString path = Write("amp.kvd", kDesign);
+  for (const QString& design : {QString(), path}) {
+    SCOPED_TRACE(design.toStdString());
+    windows.reset();
+    if (design.isEmpty()) {
+      Start();
+    } else {
+      StartWith(design);
+    }
+    const QImage shown = ChartOnScreen();
+    QStringList arguments{"--export-chart", "chart.png"};
+    if (!design.isEmpty()) arguments << design;
+    Result run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage exported(dir.filePath(QStringLiteral("chart.png")));
+    EXPECT_EQ(exported.size(), QSize(305, 265));
+    EXPECT_EQ(exported.convertToFormat(shown.format()), shown);
+
+    arguments[1] = QStringLiteral("chart.svg");
+    run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    savePath = dir.filePath(QStringLiteral("window.svg"));
+    Find<QAction>(main(), "SaveImage1")->trigger();
+    QFile fromWindow(savePath);
+    QFile fromProgram(dir.filePath(QStringLiteral("chart.svg")));
+    ASSERT_TRUE(fromWindow.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(fromProgram.open(QIODevice::ReadOnly));
+    const QByteArray svg = fromProgram.readAll();
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_EQ(svg, fromWindow.readAll());
+  }
+}
+
+TEST_F(Program, ExportFailuresLeaveNoFile) {
+  // The window stops at the load lines for this design; so does the export, and writes nothing.
+  const QString bad = Write("bad.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"Vsat": "2 V"}})");
+  StartWith(bad);
+  ASSERT_EQ(errors.size(), 1u);
+  Result run = Run({"--export-chart", "chart.png", bad});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(QString::fromLocal8Bit(run.err), errors[0] + "\n");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("chart.png"))));
+
+  const QString nowhere = dir.filePath(QStringLiteral("gone/chart.png"));
+  run = Run({"--export-chart", nowhere});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(QString::fromLocal8Bit(run.err).startsWith("'" + QDir::toNativeSeparators(nowhere) +
+                                                         "' を保存できません: "))
+      << run.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+  run = Run({"--export-chart", "chart.gif"});
+  EXPECT_EQ(run.status, 2);
+}
+
+// --analysis: the analysis library's figures for the file's design and analysis texts.
+TEST_F(Program, AnalysisIsTheLibrarys) {
+  const QString path = Write("amp.kvd", kDesign);
+  const Result run = Run({"--analysis", "--json", path});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+
+  TextDesignParams params;
+  params.Set(DesignInput::Vcc, QStringLiteral("35"));
+  params.Set(DesignInput::Rl2, QStringLiteral("4"));
+  params.Set(DesignInput::Rl3, QStringLiteral("16"));
+  params.Set(DesignInput::RthCA, QStringLiteral("0.5"));
+  params.Set(DesignInput::VceFullScale, QStringLiteral("60"));
+  AnalysisTexts texts;
+  texts.Set(AnalysisInput::PhaseDeg, QStringLiteral("30"));
+  texts.Set(AnalysisInput::Devices, QStringLiteral("2"));
+  const AnalysisResult result = Analyse(ReadAnalysisInputs(params, texts));
+
+  EXPECT_EQ(json.value("phase_deg"), QJsonValue(30));
+  EXPECT_EQ(json.value("n"), QJsonValue(2));
+  const QJsonArray loads = json.value("loads").toArray();
+  ASSERT_EQ(loads.size(), 3);
+  for (qsizetype k = 0; k < 3; ++k) {
+    const std::optional<LoadFigures>& expected = result.loads[std::size_t(k)];
+    ASSERT_TRUE(expected);
+    const QJsonObject load = loads[k].toObject();
+    const std::pair<const char*, double> numbers[] = {
+        {"load", expected->loadOhms},
+        {"vp_max", expected->vpMax},
+        {"ppk", expected->peak.watts},
+        {"epdr", expected->epdr},
+        {"pmean_max", expected->worstMean.watts},
+        {"vp_at_pmean_max", expected->worstMean.vp},
+        {"rth_ca_max", expected->rthCaMax},
+        {"tc", expected->tc},
+    };
+    for (const auto& [key, value] : numbers) {
+      EXPECT_EQ(load.value(key).toDouble(), value) << key << " " << k;  // exact: shortest form
+    }
+    EXPECT_EQ(load.value("safe").toBool(), expected->verdict.safe) << k;
+    EXPECT_EQ(load.value("vceo_covers_off_device").toBool(), expected->vceoCoversOffDevice) << k;
+    EXPECT_EQ(load.keys().size(), 10);
+  }
+
+  // A load of 0 is none; a text the analysis refuses is said as its window would.
+  const QString other = Write("other.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"Rl2": "0"}, "analysis": {"phase_deg": "95"}})");
+  const Result refused = Run({"--analysis", "--json", other});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(QString::fromLocal8Bit(refused.err),
+            QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください.\n"));
+  const QString fine = Write("fine.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"Rl2": "0"}})");
+  const Result none = Run({"--analysis", "--json", fine});
+  EXPECT_EQ(none.status, 0);
+  const QJsonArray withNone = QJsonDocument::fromJson(none.out).object().value("loads").toArray();
+  ASSERT_EQ(withNone.size(), 3);
+  EXPECT_TRUE(withNone[0].isObject());
+  EXPECT_TRUE(withNone[1].isNull());
+  EXPECT_TRUE(withNone[2].isNull());
+}
+
+}  // namespace
+}  // namespace korvane
