@@ -37,13 +37,6 @@ const char* const kImageFilters = "PNG 画像 (*.png);;SVG 画像 (*.svg)";
 const char* const kNewDesignName = "設計.kvd";
 const char* const kNewChartName = "Korvane.png";
 
-// The menu items the document answers, by object name.
-const char* const kFileMenu = "File1";
-const char* const kOpenItem = "Open1";
-const char* const kSaveItem = "Save1";
-const char* const kSaveAsItem = "SaveAs1";
-const char* const kSaveImageItem = "SaveImage1";
-
 QString Shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
@@ -74,28 +67,26 @@ AnalysisTexts Overlaid(AnalysisTexts texts, const Design& design) {
 
 }  // namespace
 
-DesignDocument::DesignDocument(QMainWindow& window, const FieldParams& fields, const Chart& chart,
-                               std::function<void()> curveDraw)
+DesignDocument::DesignDocument(QMainWindow& window, const FileMenu& menu, const FieldParams& fields,
+                               const Chart& chart, std::function<void()> curveDraw)
     : QObject(&window),
       window_(window),
       fields_(fields),
       chart_(chart),
-      curveDraw_(std::move(curveDraw)) {
-  const auto onItem = [this](const char* name, std::function<void()> handler) {
-    auto* item = window_.findChild<QAction*>(QString::fromLatin1(name));
-    Q_ASSERT(item);
+      curveDraw_(std::move(curveDraw)),
+      fileMenu_(menu.menu) {
+  Q_ASSERT(menu.menu && menu.open && menu.save && menu.saveAs && menu.saveImage);
+  const auto onItem = [this](QAction* item, std::function<void()> handler) {
     connect(item, &QAction::triggered, this, [handler = std::move(handler)] { Guarded(handler); });
   };
-  onItem(kOpenItem, [this] { OpenChosen(); });
-  onItem(kSaveItem, [this] { Save(); });
-  onItem(kSaveAsItem, [this] { SaveAs(); });
-  onItem(kSaveImageItem, [this] { ExportChart(); });
+  onItem(menu.open, [this] { OpenChosen(); });
+  onItem(menu.save, [this] { Save(); });
+  onItem(menu.saveAs, [this] { SaveAs(); });
+  onItem(menu.saveImage, [this] { ExportChart(); });
 
   // The recent designs go between 名前を付けて保存 and the export, behind a separator of their own;
   // they are read afresh each time the menu opens, so another Korvane's files show too.
-  fileMenu_ = window_.findChild<QMenu*>(QString::fromLatin1(kFileMenu));
-  Q_ASSERT(fileMenu_);
-  auto* before = window_.findChild<QAction*>(QString::fromLatin1(kSaveImageItem));
+  QAction* before = menu.saveImage;
   recentStart_ = new QAction(fileMenu_);
   recentStart_->setSeparator(true);
   recentStart_->setVisible(false);

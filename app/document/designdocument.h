@@ -30,6 +30,16 @@ struct AnalysisLink {
   std::function<void(const AnalysisTexts& texts)> setTexts;
 };
 
+// The main window's ファイル menu as the document uses it: the items it answers, and the menu its
+// recent designs go in, just above the export.
+struct FileMenu {
+  QMenu* menu = nullptr;
+  QAction* open = nullptr;       // 開く
+  QAction* save = nullptr;       // 上書き保存
+  QAction* saveAs = nullptr;     // 名前を付けて保存
+  QAction* saveImage = nullptr;  // 画像として保存
+};
+
 // The design file the main window works on, if any: the ファイル menu's open, save and export, the
 // recent designs, designs dropped on the window, the caption with its unsaved-changes mark, and
 // the question before unsaved changes to a design file are lost. With no design file in use the
@@ -38,10 +48,10 @@ class DesignDocument final : public QObject {
   Q_OBJECT
 
  public:
-  // Takes over the window's menu items by name and watches the fields for changes. `curveDraw`
+  // Answers the window's file menu items and watches the fields for changes. `curveDraw`
   // redraws as the Curve-Draw button does.
-  DesignDocument(QMainWindow& window, const FieldParams& fields, const Chart& chart,
-                 std::function<void()> curveDraw);
+  DesignDocument(QMainWindow& window, const FileMenu& menu, const FieldParams& fields,
+                 const Chart& chart, std::function<void()> curveDraw);
   ~DesignDocument() override;
   DesignDocument(const DesignDocument&) = delete;
   DesignDocument& operator=(const DesignDocument&) = delete;

@@ -9,7 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-class QWidget;
 
 namespace korvane {
 
@@ -17,8 +16,11 @@ namespace korvane {
 // derated dissipation as the text of its label.
 class FieldParams final : public TDesignParams {
  public:
-  // Finds the fields and the label among the window's children by their object names.
-  FieldParams(QWidget* window, QLabel* deratedPcLabel);
+  // The edit field of each design input, indexed by DesignInput.
+  using Fields = std::array<QLineEdit*, kDesignInputCount>;
+
+  // Every field and the label are given; they belong to the window, which outlives this.
+  FieldParams(const Fields& fields, QLabel* deratedPcLabel);
 
   // cppcheck-suppress CastIntegerToAddressAtReturn ; it returns an element of a pointer array
   QLineEdit* Field(DesignInput input) const { return fields_[static_cast<std::size_t>(input)]; }
@@ -28,7 +30,7 @@ class FieldParams final : public TDesignParams {
   void SetDeratedPcText(const QString& text) override;
 
  private:
-  std::array<QLineEdit*, kDesignInputCount> fields_{};
+  Fields fields_;
   QLabel* deratedPc_;
 };
 

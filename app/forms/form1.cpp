@@ -10,6 +10,7 @@
 
 #include <QShowEvent>
 #include <array>
+#include <iterator>
 
 #include "app/analysiswindow/analysiswindow.h"
 #include "app/desktop/desktop.h"
@@ -38,17 +39,56 @@ constexpr int kSpinIncrement = 5;
 constexpr int kSpinStart = 50;
 const char* const kHelpDocument = "korvane_help.chm";
 
+// Controls are named by their members in the form, so a misspelt name does not compile.
+using Form = Ui::Form1;
+using LabelOf = QLabel* Form::*;
+
+// The edit field of each design input.
+struct InputField {
+  DesignInput input;
+  QLineEdit* Form::*field;
+};
+
+constexpr InputField kInputFields[] = {
+    {DesignInput::Pc25, &Form::Edit3},         {DesignInput::RthJC, &Form::Edit9},
+    {DesignInput::IcMax, &Form::Edit5},        {DesignInput::Vceo, &Form::Edit6},
+    {DesignInput::Vsat, &Form::Edit15},        {DesignInput::RthCA, &Form::Edit17},
+    {DesignInput::TempLimit, &Form::Edit10},   {DesignInput::Rl1, &Form::Edit4},
+    {DesignInput::Rl2, &Form::Edit11},         {DesignInput::Rl3, &Form::Edit12},
+    {DesignInput::Vcc, &Form::Edit13},         {DesignInput::SupplyRo, &Form::Edit14},
+    {DesignInput::VceFullScale, &Form::Edit2}, {DesignInput::IcFullScale, &Form::Edit1},
+};
+
+constexpr bool EachInputOnce() {
+  std::array<bool, kDesignInputCount> seen{};
+  for (const InputField& row : kInputFields) {
+    if (seen[static_cast<std::size_t>(row.input)]) return false;
+    seen[static_cast<std::size_t>(row.input)] = true;
+  }
+  return std::size(kInputFields) == kDesignInputCount;
+}
+static_assert(EachInputOnce(), "one field per design input");
+
 // Each load's caption, written in its load line's colour.
-constexpr std::array<const char*, kLoadCount> kLoadCaptions = {"Label4", "Label14", "Label15"};
+constexpr std::array<LabelOf, kLoadCount> kLoadCaptions = {&Form::Label4, &Form::Label14,
+                                                           &Form::Label15};
 
 constexpr DesignInput kDigitsOnly[] = {DesignInput::Pc25, DesignInput::IcMax, DesignInput::Vceo,
                                        DesignInput::TempLimit, DesignInput::Vcc};
 
-// Builds the form first, so the design inputs can find their fields.
+// Builds the form first, so the design inputs can be given their fields.
 Ui::Form1* SetUp(QMainWindow* window) {
   auto* ui = new Ui::Form1;
   ui->setupUi(window);
   return ui;
+}
+
+FieldParams::Fields InputFields(const Ui::Form1& ui) {
+  FieldParams::Fields fields{};
+  for (const InputField& row : kInputFields) {
+    fields[static_cast<std::size_t>(row.input)] = ui.*row.field;
+  }
+  return fields;
 }
 
 }  // namespace
@@ -56,7 +96,7 @@ Ui::Form1* SetUp(QMainWindow* window) {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       ui_(SetUp(this)),
-      params_(this, ui_->Label13),
+      params_(InputFields(*ui_), ui_->Label13),
       chart_(params_, ui_->Image1->size(), ui_->Image1->devicePixelRatioF()) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -68,7 +108,7 @@ TForm1::TForm1(QWidget* parent)
   }
   for (DesignInput input : kDigitsOnly) MakeDigitsOnly(params_.Field(input));
   for (std::size_t k = 0; k < kLoadCount; ++k) {
-    auto* caption = findChild<QLabel*>(QString::fromLatin1(kLoadCaptions[k]));
+    QLabel* caption = ui_.get()->*kLoadCaptions[k];
     QPalette palette = caption->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
       palette.setColor(group, QPalette::WindowText, colors::kLoadColors[k]);
@@ -96,7 +136,13 @@ TForm1::TForm1(QWidget* parent)
 
   // The chart's operations are kept for saving it as vectors.
   chart_.SetRecording(true);
-  document_ = new DesignDocument(*this, params_, chart_, [this] { Button1Click(); });
+  document_ = new DesignDocument(*this,
+                                 {.menu = ui_->File1,
+                                  .open = ui_->Open1,
+                                  .save = ui_->Save1,
+                                  .saveAs = ui_->SaveAs1,
+                                  .saveImage = ui_->SaveImage1},
+                                 params_, chart_, [this] { Button1Click(); });
   connect(ui_->N3, &QAction::triggered, this, &TForm1::N3Click);
 }
 

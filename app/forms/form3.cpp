@@ -13,21 +13,25 @@ namespace korvane {
 
 namespace {
 
+// Controls are named by their members in the form, so a misspelt name does not compile.
+using Form = Ui::Form3;
+using LabelOf = QLabel* Form::*;
+
 // The label that shows each figure, per load.
 struct FigureLabels {
   InfoFigure figure;
-  std::array<const char*, kLoadCount> labels;
+  std::array<LabelOf, kLoadCount> labels;
 };
 
 constexpr FigureLabels kFigureLabels[] = {
-    {InfoFigure::PeakLoad, {"Label21", "Label22", "Label23"}},
-    {InfoFigure::Peak, {"Label27", "Label28", "Label29"}},
-    {InfoFigure::MeanLoad, {"Label2", "Label3", "Label4"}},
-    {InfoFigure::MeanMax, {"Label8", "Label9", "Label10"}},
-    {InfoFigure::MeanMaxVrms, {"Label14", nullptr, nullptr}},
-    {InfoFigure::NonClipLoad, {"Label34", "Label35", "Label36"}},
-    {InfoFigure::NonClipPower, {"Label40", "Label41", "Label42"}},
-    {InfoFigure::NonClipVrms, {"Label16", "Label18", "Label19"}},
+    {InfoFigure::PeakLoad, {&Form::Label21, &Form::Label22, &Form::Label23}},
+    {InfoFigure::Peak, {&Form::Label27, &Form::Label28, &Form::Label29}},
+    {InfoFigure::MeanLoad, {&Form::Label2, &Form::Label3, &Form::Label4}},
+    {InfoFigure::MeanMax, {&Form::Label8, &Form::Label9, &Form::Label10}},
+    {InfoFigure::MeanMaxVrms, {&Form::Label14, nullptr, nullptr}},
+    {InfoFigure::NonClipLoad, {&Form::Label34, &Form::Label35, &Form::Label36}},
+    {InfoFigure::NonClipPower, {&Form::Label40, &Form::Label41, &Form::Label42}},
+    {InfoFigure::NonClipVrms, {&Form::Label16, &Form::Label18, &Form::Label19}},
 };
 
 }  // namespace
@@ -40,10 +44,7 @@ TForm3::TForm3(const TDesignParams& params, QWidget* parent)
   setFixedSize(size());
   for (const FigureLabels& row : kFigureLabels) {
     for (std::size_t k = 0; k < kLoadCount; ++k) {
-      if (row.labels[k]) {
-        labels_[std::size_t(row.figure)][k] =
-            findChild<QLabel*>(QString::fromLatin1(row.labels[k]));
-      }
+      if (row.labels[k]) labels_[std::size_t(row.figure)][k] = ui_.get()->*row.labels[k];
     }
   }
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::close);
