@@ -27,6 +27,8 @@ class TForm2 final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The form's names (form2.ui), kept from the original program: Form2 this window, Image1 the
+  // icon, Label1 "Korvane", Label2 the version, Button1 "OK" (closes).
   std::unique_ptr<Ui::Form2> ui_;
 };
 
