@@ -12,12 +12,14 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "chart/chart.h"
 #include "chart/chartstate.h"
 #include "core/calcerror.h"
 #include "core/designparams.h"
+#include "core/loads.h"
 #include "fuzz/fuzzsupport.h"
 #include "info/infofigures.h"
 
@@ -44,6 +46,24 @@ void CheckMessage(const QString& message, const TDesignParams& params, const QSt
   }
   if (message == NotANumberMessage(QString::fromLatin1(kDeratedPcPlaceholder))) return;
   Fail("a message the user should never see", message, step);
+}
+
+// Whether the information window has a label for the figure: one of the eight kinds, for one of
+// the loads, and the output voltage of the largest mean dissipation only once.
+bool IsKnownFigure(InfoFigure figure, std::size_t load) {
+  switch (figure) {
+    case InfoFigure::MeanMaxVrms:
+      return load == 0;
+    case InfoFigure::PeakLoad:
+    case InfoFigure::Peak:
+    case InfoFigure::MeanLoad:
+    case InfoFigure::MeanMax:
+    case InfoFigure::NonClipLoad:
+    case InfoFigure::NonClipPower:
+    case InfoFigure::NonClipVrms:
+      return load < kLoadCount;
+  }
+  return false;
 }
 
 template <typename Step>
@@ -82,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("the redraw changed the bitmap's size", params.Text(DesignInput::VceFullScale));
   }
   Run(params, "information figures", [&] {
-    ComputeInfoFigures(params, [](const char* label, const QString& text) {
-      if (label == nullptr || text.isEmpty()) Fail("an empty figure", text);
+    ComputeInfoFigures(params, [](InfoFigure figure, std::size_t load, const QString& text) {
+      if (!IsKnownFigure(figure, load)) Fail("a figure for no label of the window", text);
+      if (text.isEmpty()) Fail("an empty figure", text);
     });
   });
   for (const int x : kColumns) {

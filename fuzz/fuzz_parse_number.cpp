@@ -6,13 +6,13 @@
 // for a value beyond the double range, the overflow, and survives the trip through FormatNumber.
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include "core/calcerror.h"
@@ -25,14 +25,15 @@ namespace {
 // The grammar, written independently of the parser: blanks, a sign, a mantissa of digits with at
 // most one separator and at least one character, an exponent with optional sign and digits,
 // blanks.
-const std::wregex& Grammar(QChar separator) {
-  static const auto build = [](wchar_t s) {
-    const std::wstring sep = std::wstring(L"\\") + s;
-    return std::wregex(L" *[+-]?(?:[0-9]+(?:" + sep + L"[0-9]*)?|" + sep +
-                       L"[0-9]*)(?:[eE][+-]?[0-9]*)? *");
+const QRegularExpression& Grammar(QChar separator) {
+  static const auto build = [](QChar s) {
+    const QString sep = QStringLiteral("\\") + s;
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+        QStringLiteral(" *[+-]?(?:[0-9]+(?:") + sep + QStringLiteral("[0-9]*)?|") + sep +
+        QStringLiteral("[0-9]*)(?:[eE][+-]?[0-9]*)? *")));
   };
-  static const std::wregex point = build(L'.');
-  static const std::wregex comma = build(L',');
+  static const QRegularExpression point = build(u'.');
+  static const QRegularExpression comma = build(u',');
   return separator == u',' ? comma : point;
 }
 
@@ -45,7 +46,7 @@ double ReferenceValue(const QString& text, QChar separator) {
     s.push_back(c == separator ? '.' : static_cast<char>(c.unicode()));
   }
   const std::size_t m = (s[0] == '+' || s[0] == '-') ? 1 : 0;
-  if (s[m] == '.') s.insert(m, "0");
+  if (s[m] == '.') s.insert(m, 1, '0');
   const std::size_t e = s.find_first_of("eE");
   if (e != std::string::npos && s.find_first_of("0123456789", e) == std::string::npos) s.erase(e);
   char* end = nullptr;
@@ -100,7 +101,7 @@ void CheckRoundTrip(double value) {
 
 // The separator is the one of the number format the harness picked, not the program's reading.
 void CheckText(const QString& text, QChar separator) {
-  const bool inGrammar = std::regex_match(text.toStdWString(), Grammar(separator));
+  const bool inGrammar = Grammar(separator).match(text).hasMatch();
   const Outcome outcome = Parse(text);
 
   if (outcome.raised && outcome.message == NotANumberMessage(text)) {

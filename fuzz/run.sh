@@ -31,11 +31,8 @@ mkdir -p "$scratch" "$artifacts"
 extra=()
 [ "$target" != fuzz_format_number ] || extra=(-max_len=8)
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# With -jobs the fuzzing runs in a child process that logs to fuzz-0.log in the current folder.
+# With -jobs the fuzzing runs in a child process that logs to fuzz-0.log in the current folder;
+# libFuzzer prints that log when the child ends.
 cd "$artifacts"
-status=0
-"$build/fuzz/$target" "$scratch" "$root/fuzz/corpus/$target" -max_total_time="$seconds" \
-  -timeout=10 -jobs=1 -workers=1 -print_final_stats=1 -artifact_prefix="$artifacts/" "${extra[@]}" "$@" ||
-  status=$?
-tail -n 40 fuzz-0.log
-exit "$status"
+exec "$build/fuzz/$target" "$scratch" "$root/fuzz/corpus/$target" -max_total_time="$seconds" \
+  -timeout=10 -jobs=1 -workers=1 -print_final_stats=1 -artifact_prefix="$artifacts/" "${extra[@]}" "$@"

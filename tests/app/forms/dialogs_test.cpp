@@ -8,6 +8,7 @@
 
 #include "app/desktop/errorbox.h"
 #include "core/messages.h"
+#include "core/version.h"
 #include "tests/app/windowsfixture.h"
 
 namespace korvane {
@@ -169,7 +170,8 @@ TEST_F(WindowsTest, VersionWindowNamesTheProgram) {
     EXPECT_TRUE(windows->form2.isVisible());
     EXPECT_EQ(windows->form2.windowTitle(), QStringLiteral("Version"));
     EXPECT_EQ(Find<QLabel>(windows->form2, "Label1")->text(), QStringLiteral("Korvane"));
-    EXPECT_EQ(Find<QLabel>(windows->form2, "Label2")->text(), QStringLiteral("Ver 1.0.1.0"));
+    EXPECT_EQ(Find<QLabel>(windows->form2, "Label2")->text(),
+              QStringLiteral("Ver ") + QString::fromLatin1(kVersion));
     EXPECT_FALSE(Find<QLabel>(windows->form2, "Image1")->pixmap().isNull());
     QTest::mouseClick(Find<QPushButton>(windows->form2, "Button1"), Qt::LeftButton);
     closed = !windows->form2.isVisible();
