@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kVerdictDigits = 4;  // the verdict is read, not computed with
 
-FigureValue Number(double value, bool warning = false) {
-  return {value, FormatNumber(value), warning};
-}
-
 QString Rounded(double value) {
   return FormatNumber(RoundSignificant(value, kVerdictDigits));
 }
@@ -74,39 +70,34 @@ QString VerdictText(const LoadFigures& load) {
   return text;
 }
 
+QString WindowCaption(const AnalysisFigureInfo& info) {
+  if (*info.unit == '\0') return QString::fromUtf8(info.windowCaption);
+  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(info.windowCaption),
+                                       QString::fromUtf8(info.unit));
+}
+
 FigureValue FigureOf(const LoadFigures& f, AnalysisFigure figure) {
-  switch (figure) {
-    case AnalysisFigure::LoadOhms:
-      return Number(f.loadOhms);
-    case AnalysisFigure::VpMax:
-      return Number(f.vpMax);
-    case AnalysisFigure::OutputWatts:
-      return Number(f.outputWatts);
-    case AnalysisFigure::PeakWatts:
-      return Number(f.peak.watts);
-    case AnalysisFigure::Epdr:
-      return Number(f.epdr);
-    case AnalysisFigure::WorstMeanWatts:
-      return Number(f.worstMean.watts);
-    case AnalysisFigure::WorstMeanOutput:
-      return Number(f.worstMean.outputWatts);
-    case AnalysisFigure::RthCaMax:
+  const AnalysisFigureInfo& info = InfoOf(figure);
+  const bool warning = info.warns && info.warns(f);
+  switch (info.format) {
+    case FigureFormat::Verdict:
+      return {std::nullopt, VerdictText(f), warning};
+    case FigureFormat::Flag:
+      return {std::nullopt, QString::fromUtf8(info.flag(f) ? info.yes : info.no), warning};
+    case FigureFormat::HeatSink:
       if (!f.heatSinkSuffices) {
         // A negative thermal resistance is no heat sink at all: the junction passes Tj,max even
         // with the case held at ambient.
-        return {f.rthCaMax,
-                QStringLiteral("放熱器では冷却しきれません (%1)").arg(FormatNumber(f.rthCaMax)),
-                true};
+        return {info.number(f),
+                QStringLiteral("放熱器では冷却しきれません (%1)").arg(FormatNumber(info.number(f))),
+                warning};
       }
-      return Number(f.rthCaMax);
-    case AnalysisFigure::CaseTemperature:
-      return Number(f.tc);
-    case AnalysisFigure::OffDeviceVce:
-      return Number(f.offDeviceVceMax, !f.vceoCoversOffDevice);
-    case AnalysisFigure::Verdict:
-      return {std::nullopt, VerdictText(f), !f.verdict.safe || !f.vceoCoversOffDevice};
+      break;
+    case FigureFormat::Number:
+      break;
   }
-  return {};
+  const double value = info.number(f);
+  return {value, FormatNumber(value), warning};
 }
 
 }  // namespace korvane

@@ -7,23 +7,23 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <variant>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/loadanalysis.h"
 #include "core/calcerror.h"
 #include "core/designparams.h"
 #include "core/messages.h"
-#include "core/numbertext.h"
 #include "core/version.h"
 #include "designfile/designfile.h"
+#include "info/infofigures.h"
+#include "output/analysistext.h"
 #include "output/chartexport.h"
+#include "output/figurestext.h"
 
 namespace korvane {
 
@@ -111,22 +111,6 @@ void Print(std::FILE* stream, const QByteArray& bytes) {
 // Text for people goes out in the system's encoding; JSON is always UTF-8.
 void PrintText(std::FILE* stream, const QString& text) {
   Print(stream, text.toLocal8Bit());
-}
-
-// A text as JSON writes it, quotes included.
-QByteArray JsonString(const QString& text) {
-  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-  return array.mid(1, array.size() - 2);
-}
-
-// A number as JSON writes it: as short as reads back exactly; JSON has no infinity.
-QByteArray JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QByteArray JsonBool(bool value) {
-  return value ? "true" : "false";
 }
 
 // The design a use without a window works from: the file's, or the built-in defaults.
@@ -314,90 +298,6 @@ int RunWithoutWindows(int& argc, char** argv) {
   QCoreApplication::setApplicationVersion(QString::fromLatin1(korvane::kVersion));
   // Read again as the application has them: file names in the system's own encoding.
   return Run(ReadCommandLine(QCoreApplication::arguments()));
-}
-
-QString FiguresText(const InfoFigureTexts& figures) {
-  // The information window's captions (Form3), in its order.
-  const QString row = QStringLiteral("  %1Ω時 -> %2W\n");
-  QString text = QStringLiteral("１．コレクタ損失の最大瞬時値。\n");
-  for (const auto& load : figures.loads) text += row.arg(load.load, load.peak);
-  text += QStringLiteral("２．正弦波を想定した場合に平均発熱量が最大になる出力と損失。\n");
-  text += QStringLiteral("  出力電圧＝%1Vrms\n").arg(figures.meanMaxVrms);
-  for (const auto& load : figures.loads) text += row.arg(load.load, load.meanMax);
-  text += QStringLiteral("３．正弦波をNon-Clipで出しうる最大出力。\n");
-  for (const auto& load : figures.loads) {
-    text += QStringLiteral("  %1Ω時 -> %2W(%3Vrms)\n")
-                .arg(load.load, load.nonClipPower, load.nonClipVrms);
-  }
-  return text;
-}
-
-QByteArray FiguresJson(const InfoFigureTexts& figures) {
-  QByteArray json = R"({"loads": [)";
-  for (std::size_t k = 0; k < figures.loads.size(); ++k) {
-    const auto& load = figures.loads[k];
-    if (k > 0) json += ", ";
-    json += R"({"load": )" + JsonString(load.load) + R"(, "peak": )" + JsonString(load.peak) +
-            R"(, "mean_max": )" + JsonString(load.meanMax) + R"(, "nonclip_power": )" +
-            JsonString(load.nonClipPower) + R"(, "nonclip_vrms": )" + JsonString(load.nonClipVrms) +
-            "}";
-  }
-  json += R"(], "mean_max_vrms": )" + JsonString(figures.meanMaxVrms) + "}";
-  return json;
-}
-
-QByteArray AnalysisJson(const AnalysisResult& result) {
-  QByteArray json = R"({"phase_deg": )" + JsonNumber(result.inputs.phaseDeg) + R"(, "n": )" +
-                    JsonNumber(result.inputs.devices) + R"(, "loads": [)";
-  for (std::size_t k = 0; k < result.loads.size(); ++k) {
-    if (k > 0) json += ", ";
-    const std::optional<LoadFigures>& load = result.loads[k];
-    if (!load) {
-      json += "null";
-      continue;
-    }
-    json += R"({"load": )" + JsonNumber(load->loadOhms) + R"(, "vp_max": )" +
-            JsonNumber(load->vpMax) + R"(, "ppk": )" + JsonNumber(load->peak.watts) +
-            R"(, "epdr": )" + JsonNumber(load->epdr) + R"(, "pmean_max": )" +
-            JsonNumber(load->worstMean.watts) + R"(, "vp_at_pmean_max": )" +
-            JsonNumber(load->worstMean.vp) + R"(, "rth_ca_max": )" + JsonNumber(load->rthCaMax) +
-            R"(, "tc": )" + JsonNumber(load->tc) + R"(, "safe": )" + JsonBool(load->verdict.safe) +
-            R"(, "vceo_covers_off_device": )" + JsonBool(load->vceoCoversOffDevice) + "}";
-  }
-  json += "]}";
-  return json;
-}
-
-QString AnalysisText(const AnalysisResult& result) {
-  QString text =
-      QStringLiteral("|φ| = %1°, N = %2\n")
-          .arg(FormatNumber(result.inputs.phaseDeg), FormatNumber(result.inputs.devices));
-  for (std::size_t k = 0; k < result.loads.size(); ++k) {
-    const std::optional<LoadFigures>& load = result.loads[k];
-    const QString name = QStringLiteral("Rl-%1").arg(k + 1);
-    if (!load) {
-      text += name + QStringLiteral(": --\n");
-      continue;
-    }
-    text += QStringLiteral("%1 = %2Ω\n").arg(name, FormatNumber(load->loadOhms));
-    const auto line = [&text](const QString& what, double value, const QString& unit) {
-      text += QStringLiteral("  %1 = %2%3\n").arg(what, FormatNumber(value), unit);
-    };
-    line(QStringLiteral("Vp,max"), load->vpMax, QStringLiteral("V"));
-    line(QStringLiteral("Ppk"), load->peak.watts, QStringLiteral("W"));
-    line(QStringLiteral("EPDR"), load->epdr, QStringLiteral("Ω"));
-    line(QStringLiteral("Pmean,max"), load->worstMean.watts, QStringLiteral("W"));
-    line(QStringLiteral("Vp (Pmean,max)"), load->worstMean.vp, QStringLiteral("V"));
-    line(QStringLiteral("Rth(c-a),max"), load->rthCaMax, QStringLiteral("℃/W"));
-    line(QStringLiteral("Tc"), load->tc, QStringLiteral("℃"));
-    text += QStringLiteral("  SOA: %1\n")
-                .arg(load->verdict.safe ? QStringLiteral("安全") : QStringLiteral("外れます"));
-    text += QStringLiteral("  Vceo (オフ側 %1V): %2\n")
-                .arg(FormatNumber(load->offDeviceVceMax), load->vceoCoversOffDevice
-                                                              ? QStringLiteral("足ります")
-                                                              : QStringLiteral("足りません"));
-  }
-  return text;
 }
 
 }  // namespace korvane

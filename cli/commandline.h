@@ -3,12 +3,8 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include "analysis/loadanalysis.h"
-#include "info/infofigures.h"
 
 namespace korvane {
 
@@ -49,13 +45,5 @@ QStringList EarlyArguments(int argc, char** argv);
 // of its own making where it draws (the offscreen platform, unless one is named), so it works
 // without a display. Returns the exit status.
 int RunWithoutWindows(int& argc, char** argv);
-
-// The information figures as the information window words them, one line each.
-QString FiguresText(const InfoFigureTexts& figures);
-// The same as JSON on one line: each value the text the window shows, "--" included.
-QByteArray FiguresJson(const InfoFigureTexts& figures);
-// The analysis per load, as numbers, on one line; null for a load of 0.
-QByteArray AnalysisJson(const AnalysisResult& result);
-QString AnalysisText(const AnalysisResult& result);
 
 }  // namespace korvane

@@ -221,11 +221,12 @@ QWidget* AnalysisWindow::MakeTable() {
   table_ = new FiguresTable(this);
   table_->setObjectName(QStringLiteral("FiguresTable"));
   table_->setAccessibleName(QStringLiteral("負荷ごとの数値"));
-  table_->setRowCount(int(kAnalysisFigureCount));
+  table_->setRowCount(int(kWindowFigureCount));
   table_->setColumnCount(int(kLoadCount));
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-    table_->setVerticalHeaderItem(int(info.figure),
-                                  new QTableWidgetItem(QString::fromUtf8(info.caption)));
+    if (!info.windowCaption) continue;
+    table_->setVerticalHeaderItem(WindowRowOf(info.figure),
+                                  new QTableWidgetItem(WindowCaption(info)));
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     auto* header = new QTableWidgetItem(QStringLiteral("Rl-%1").arg(k + 1));
@@ -339,7 +340,8 @@ void AnalysisWindow::ShowFigures() {
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     const std::optional<LoadFigures>& load = result.loads[k];
     for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-      QTableWidgetItem& cell = *table_->item(int(info.figure), int(k));
+      if (!info.windowCaption) continue;
+      QTableWidgetItem& cell = *table_->item(WindowRowOf(info.figure), int(k));
       const bool verdict = info.figure == AnalysisFigure::Verdict;
       if (!load) {
         // A load of 0 is none, as in the information window.
@@ -357,7 +359,7 @@ void AnalysisWindow::ShowFigures() {
   }
   // Only the verdict wraps; the other rows keep one line's height.
   if (verdictChanged) {
-    table_->resizeRowToContents(int(AnalysisFigure::Verdict));
+    table_->resizeRowToContents(WindowRowOf(AnalysisFigure::Verdict));
     table_->updateGeometry();
   }
 }

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/loadanalysis.h"
 
 namespace korvane::testing_support {
 
@@ -35,6 +36,26 @@ inline AnalysisInputs StageInputs(double vcc, double supplyRo, double vsat, doub
 
 inline double Relative(double actual, double expected) {
   return std::fabs(actual - expected) / std::fabs(expected);
+}
+
+// One load's figures by hand, every one a different number that prints short, so that a figure
+// read from the wrong field shows. Safe by 50 %, with Vceo and the heat sink enough.
+inline LoadFigures FiguresApart() {
+  LoadFigures f;
+  f.loadOhms = 4;
+  f.vpMax = 40.5;
+  f.outputWatts = 102.5;
+  f.peak.watts = 185.25;
+  f.epdr = 0.875;
+  f.worstMean.watts = 40.125;
+  f.worstMean.vp = 25.5;
+  f.worstMean.outputWatts = 60.75;
+  f.rthCaMax = 1.5;
+  f.tc = 102.0625;
+  f.offDeviceVceMax = 88;
+  f.verdict.safe = true;
+  f.verdict.margin = 1.5;
+  return f;
 }
 
 }  // namespace korvane::testing_support

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
-#include "analysis/analysisfigures.h"
 #include "canvas/colors.h"
 #include "core/designparams.h"
 #include "plot/analysisplots.h"
@@ -18,73 +16,13 @@
 namespace korvane {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-TEST(AnalysisFigures, RoundingAndAxisTops) {
-  const struct {
-    double value;
-    int digits;
-    double rounded;
-  } rounding[] = {
-      {25.8660611967552, 4, 25.87},
-      {2.5278149188334, 4, 2.528},
-      {123456, 4, 123500},
-      {-0.000123456, 3, -0.000123},
-      {0, 4, 0},
-      {99.996, 4, 100},
-  };
-  for (const auto& r : rounding) {
-    EXPECT_EQ(RoundSignificant(r.value, r.digits), r.rounded) << r.value;
-  }
+// The top of a linear axis: the next of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten.
+TEST(NiceCeiling, AxisTops) {
   const struct {
     double value;
     double top;
   } tops[] = {{5.75, 6}, {6, 6}, {0.0131, 0.015}, {81, 100}, {1000, 1000}, {0, 1}, {-3, 1}};
   for (const auto& t : tops) EXPECT_EQ(NiceCeiling(t.value), t.top) << t.value;
-}
-
-// The verdict's words for each way a design can stand, its numbers to four digits.
-TEST(AnalysisFigures, VerdictInWords) {
-  LoadFigures safe;
-  safe.verdict.safe = true;
-  safe.verdict.margin = 1.0402196745;
-  EXPECT_EQ(VerdictText(safe), QStringLiteral("安全 (余裕 4.022 %)"));
-
-  LoadFigures leaves;
-  leaves.verdict.safe = false;
-  leaves.verdict.firstLimit = SoaLimit::SecondBreakdown;
-  leaves.verdict.leavePoint = {25.8660611967552, 2.5278149188334};
-  leaves.verdict.excessPercent = 21.5319291497463;
-  EXPECT_EQ(
-      VerdictText(leaves),
-      QStringLiteral("SOA外 (二次降伏): Vce = 25.87 V, Ic = 2.528 A で外れ、最大 21.53 % 超過"));
-  EXPECT_TRUE(FigureOf(leaves, AnalysisFigure::Verdict).warning);
-
-  leaves.verdict.firstLimit = SoaLimit::Dissipation;
-  leaves.verdict.excessPercent = kInfinity;
-  EXPECT_EQ(VerdictText(leaves), QStringLiteral("SOA外 (許容損失): 許容される電流がありません"));
-
-  // Safe while conducting, but the device that is off sees more than Vceo.
-  safe.vceoCoversOffDevice = false;
-  safe.offDeviceVceMax = 118;
-  EXPECT_EQ(VerdictText(safe),
-            QStringLiteral("安全 (余裕 4.022 %)／オフ側 Vce = 118 V が Vceo を超えます"));
-  EXPECT_TRUE(FigureOf(safe, AnalysisFigure::Verdict).warning);
-  EXPECT_TRUE(FigureOf(safe, AnalysisFigure::OffDeviceVce).warning);
-}
-
-TEST(AnalysisFigures, NoHeatSinkSufficesSaysSo) {
-  LoadFigures f;
-  f.rthCaMax = -0.5;
-  f.heatSinkSuffices = false;
-  const FigureValue value = FigureOf(f, AnalysisFigure::RthCaMax);
-  EXPECT_EQ(value.text, QStringLiteral("放熱器では冷却しきれません (-0.5)"));
-  EXPECT_EQ(value.number, -0.5);
-  EXPECT_TRUE(value.warning);
-  f.rthCaMax = 1.25;
-  f.heatSinkSuffices = true;
-  EXPECT_EQ(FigureOf(f, AnalysisFigure::RthCaMax).text, QStringLiteral("1.25"));
-  EXPECT_FALSE(FigureOf(f, AnalysisFigure::RthCaMax).warning);
 }
 
 // A polyline keeps the direction of a segment that runs far off the plot, and a point without a

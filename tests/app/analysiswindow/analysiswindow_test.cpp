@@ -314,7 +314,7 @@ TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
   table->clearSelection();
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
   QStringList lines = clipboard->text().split(u'\n');
-  ASSERT_EQ(lines.size(), int(kAnalysisFigureCount) + 2);  // header, rows, and the last line feed
+  ASSERT_EQ(lines.size(), int(kWindowFigureCount) + 2);  // header, rows, and the last line feed
   EXPECT_EQ(lines[0], QStringLiteral("\tRl-1\tRl-2\tRl-3"));
   EXPECT_EQ(lines[1], QStringLiteral("負荷 |Z| (Ω)\t8\t6\t0"));
   EXPECT_TRUE(lines[4].startsWith(QStringLiteral("最大瞬時損失 Ppk (W)\t")));
