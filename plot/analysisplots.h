@@ -7,46 +7,10 @@
 #include <QSizeF>
 #include <QString>
 
-#include <array>
-#include <optional>
-#include <vector>
-
-#include "analysis/loadanalysis.h"
+#include "analysis/trajectory.h"
 #include "plot/plotscene.h"
 
 namespace korvane {
-
-// Ppk and EPDR over the phase angle for each load; empty for a load of 0.
-using PhaseSweeps = std::array<std::vector<PhasePoint>, kLoadCount>;
-
-// The derated boundary the chart draws in red and the cursor read-out measures against. The
-// second-breakdown derating follows each load's case temperature, so with several loads this is
-// the hottest one's, the strictest; without loads the case sits at the ambient, TempLimit.
-struct ChartBoundary {
-  SoaBoundary boundary;
-  double tc = 0;  // °C
-};
-ChartBoundary DeratedForChart(const AnalysisResult& result);
-
-// One load's curves in volts and amperes, per device.
-struct LoadCurves {
-  std::vector<VceIc> trajectory;  // at full swing and the chosen φ
-  std::vector<VceIc> resistive;   // at full swing with φ = 0: the resistive load line
-  double peakCurrent = 0;         // the largest Ic of either, A
-};
-
-// Everything the two charts draw, computed once for each recalculation; the scenes only map it
-// to pixels, for whatever size and axes the charts have.
-struct ChartData {
-  AnalysisResult result;
-  std::array<std::optional<LoadCurves>, kLoadCount> loads;
-  ChartBoundary derated;
-  PhaseSweeps sweeps;
-};
-
-// The curves of every load of the result. Raises the program's arithmetic errors, as the
-// analysis does.
-std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result);
 
 // The SOA chart of one device: the boundaries at 25 °C (blue) and derated (red), the rated
 // second-breakdown line through its two points, Vceo, and for each load its trajectory at full
