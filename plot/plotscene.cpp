@@ -3,9 +3,12 @@
 
 #include "plot/plotscene.h"
 
+#include <QLineF>
 #include <QPainter>
 
 #include <cmath>
+
+#include "plot/clip.h"
 
 namespace korvane {
 
@@ -15,35 +18,6 @@ namespace {
 // double range, and no screen comes near.
 constexpr double kFarthestPixel = 1e12;
 constexpr double kShortestStep2 = 0.25;  // px², half a pixel squared
-
-// Cuts the segment a-b to the box (Liang-Barsky); false when none of it is inside.
-bool CutToBox(QPointF& a, QPointF& b, const QRectF& box) {
-  const double dx = b.x() - a.x();
-  const double dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                       box.bottom() - a.y()};
-  double t0 = 0;
-  double t1 = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-  }
-  const QPointF start = a;
-  if (t0 > 0) a = start + t0 * QPointF(dx, dy);
-  if (t1 < 1) b = start + t1 * QPointF(dx, dy);
-  return true;
-}
 
 }  // namespace
 
@@ -81,9 +55,9 @@ void PolylineBuilder::Add(const std::optional<QPointF>& point) {
     return;
   }
   if (last_) {
-    QPointF a = *last_;
-    QPointF b = *point;
-    if (CutToBox(a, b, guard_)) {
+    if (const std::optional<QLineF> cut = ClipSegment(QLineF(*last_, *point), guard_)) {
+      const QPointF a = cut->p1();
+      const QPointF b = cut->p2();
       if (!end_ || a != *end_) {
         Flush();
         path_.moveTo(a);
