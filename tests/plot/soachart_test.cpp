@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot/soachart.h"
+
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/analysisinputs.h"
+#include "canvas/colors.h"
+#include "core/designparams.h"
+
+namespace korvane {
+namespace {
+
+// The SOA chart of one 8 Ω load at φ = 60° on a 30 V supply with Ro = 0 and Vsat = 0, on linear
+// axes: 0 to 60 V, and 0 to 6 A (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up). The
+// peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°, Ic = 30·sin 130° / 8; its mark sits
+// there, the trajectory is drawn solid in the load's colour and the resistive line dashed.
+TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
+  constexpr double kDegree = std::numbers::pi / 180;
+  TextDesignParams design;
+  design.Set(DesignInput::SupplyRo, QStringLiteral("0"));
+  design.Set(DesignInput::Vsat, QStringLiteral("0"));
+  design.Set(DesignInput::Rl2, QStringLiteral("0"));
+  AnalysisTexts own;
+  own.Set(AnalysisInput::PhaseDeg, QStringLiteral("60"));
+  ChartData data;
+  data.result = Analyse(ReadAnalysisInputs(design, own));
+  data.loads = TraceLoads(data.result);
+  data.derated = DeratedForChart(data.result);
+  const PlotScene scene = BuildSoaScene(data, AxisScale::Linear, QSizeF(700, 450), QFont());
+  ASSERT_TRUE(scene.x && scene.y);
+  EXPECT_EQ(scene.x->Hi(), 60);
+  EXPECT_EQ(scene.y->Hi(), 6);
+
+  const QColor green = colors::kLoadColors[0];
+  const QPointF peak(
+      scene.plot.left() + scene.plot.width() * (30 - 30 * std::sin(190 * kDegree)) / 60,
+      scene.plot.bottom() - scene.plot.height() * (30 * std::sin(130 * kDegree) / 8) / 6);
+  bool marked = false;
+  bool solid = false;
+  bool dashed = false;
+  for (const PlotStroke& stroke : scene.strokes) {
+    if (!stroke.clipped) continue;  // the legend's samples
+    if (stroke.brush.color() == green && stroke.brush.style() == Qt::SolidPattern) {
+      const QPointF centre = stroke.path.boundingRect().center();
+      marked = marked || std::hypot(centre.x() - peak.x(), centre.y() - peak.y()) < 1e-6;
+    }
+    if (stroke.pen.color() == green && stroke.brush.style() == Qt::NoBrush) {
+      (stroke.pen.style() == Qt::DashLine ? dashed : solid) = true;
+    }
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(solid);
+  EXPECT_TRUE(dashed);
+}
+
+}  // namespace
+}  // namespace korvane
