@@ -14,13 +14,12 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include <algorithm>
-
 #include "canvas/chartcanvas.h"
 #include "canvas/colors.h"
 #include "chart/chart.h"
 #include "chart/chartstate.h"
 #include "core/designparams.h"
+#include "plot/clip.h"
 
 namespace korvane {
 
@@ -31,33 +30,6 @@ constexpr int kDotsPerInch = 96;
 // How far past the image a clipped line still runs, so that its end is cut by the image's edge
 // and not drawn short of it.
 constexpr double kClipMargin = 2;
-
-// The part of the segment inside the rectangle (Liang-Barsky), or none. A line from the pixel
-// mapping may run from near one end of the int range to the other; only its visible part goes
-// into the file.
-std::optional<QLineF> Clipped(const QLineF& line, const QRectF& box) {
-  double from = 0;
-  double to = 1;
-  const double dx = line.dx();
-  const double dy = line.dy();
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                      box.bottom() - line.y1()};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return std::nullopt;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) {
-      from = std::max(from, t);
-    } else {
-      to = std::min(to, t);
-    }
-  }
-  if (from > to) return std::nullopt;
-  return QLineF(line.pointAt(from), line.pointAt(to));
-}
 
 void Replay(QPainter& painter, QSize size, const CanvasLog& operations) {
   const QRect image(QPoint(0, 0), size);
@@ -75,8 +47,10 @@ void Replay(QPainter& painter, QSize size, const CanvasLog& operations) {
       case CanvasOperation::Kind::Line: {
         // Through the pixels' centres, from the first pixel up to the left-out end one.
         const QPointF centre(0.5, 0.5);
+        // A line from the pixel mapping may run from near one end of the int range to the
+        // other; only its visible part goes into the file.
         const auto line =
-            Clipped(QLineF(QPointF(op.from) + centre, QPointF(op.to) + centre), reach);
+            ClipSegment(QLineF(QPointF(op.from) + centre, QPointF(op.to) + centre), reach);
         if (!line) break;
         QPen pen(op.color, 1);
         pen.setCapStyle(Qt::FlatCap);

@@ -5,119 +5,9 @@
 
 #include <QPainter>
 
-#include <cmath>
+#include "canvas/colors.h"
 
 namespace korvane {
-
-namespace {
-
-// Pixels further away than this are dropped: differences of two of them stay far inside the
-// double range, and no screen comes near.
-constexpr double kFarthestPixel = 1e12;
-constexpr double kShortestStep2 = 0.25;  // px², half a pixel squared
-
-// Cuts the segment a-b to the box (Liang-Barsky); false when none of it is inside.
-bool CutToBox(QPointF& a, QPointF& b, const QRectF& box) {
-  const double dx = b.x() - a.x();
-  const double dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                       box.bottom() - a.y()};
-  double t0 = 0;
-  double t1 = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-  }
-  const QPointF start = a;
-  if (t0 > 0) a = start + t0 * QPointF(dx, dy);
-  if (t1 < 1) b = start + t1 * QPointF(dx, dy);
-  return true;
-}
-
-}  // namespace
-
-PixelMap::PixelMap(const AxisMapping& axis)
-    : log_(axis.Scale() == AxisScale::Log), origin_(*axis.ToPixel(axis.Lo())) {
-  const double end = *axis.ToPixel(axis.Hi());
-  lnLo_ = log_ ? std::log(axis.Lo()) : axis.Lo();
-  const double lnHi = log_ ? std::log(axis.Hi()) : axis.Hi();
-  scale_ = (end - origin_) / (lnHi - lnLo_);
-}
-
-std::optional<double> PixelMap::operator()(double value) const {
-  if (!log_) return origin_ + (value - lnLo_) * scale_;
-  if (!(value > 0)) return std::nullopt;
-  return origin_ + (std::log(value) - lnLo_) * scale_;
-}
-
-std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
-                                  double yValue) {
-  const std::optional<double> px = x(xValue);
-  const std::optional<double> py = y(yValue);
-  if (!px || !py) return std::nullopt;
-  if (!(std::fabs(*px) < kFarthestPixel) || !(std::fabs(*py) < kFarthestPixel)) {
-    return std::nullopt;
-  }
-  return QPointF(*px, *py);
-}
-
-PolylineBuilder::PolylineBuilder(const QRectF& plot)
-    : guard_(plot.adjusted(-plot.width(), -plot.height(), plot.width(), plot.height())) {}
-
-void PolylineBuilder::Add(const std::optional<QPointF>& point) {
-  if (!point) {
-    Break();
-    return;
-  }
-  if (last_) {
-    QPointF a = *last_;
-    QPointF b = *point;
-    if (CutToBox(a, b, guard_)) {
-      if (!end_ || a != *end_) {
-        Flush();
-        path_.moveTo(a);
-      }
-      const QPointF step = b - path_.currentPosition();
-      waiting_ = b == *point && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
-      if (!waiting_) path_.lineTo(b);
-      end_ = b;
-      // Cut at its far end: the next segment starts elsewhere.
-      if (b != *point) Break();
-    } else {
-      Break();
-    }
-  }
-  last_ = point;
-}
-
-void PolylineBuilder::Break() {
-  Flush();
-  last_.reset();
-  end_.reset();
-}
-
-QPainterPath PolylineBuilder::Take() {
-  Flush();
-  QPainterPath path;
-  path.swap(path_);
-  return path;
-}
-
-void PolylineBuilder::Flush() {
-  if (waiting_ && end_) path_.lineTo(*end_);
-  waiting_ = false;
-}
 
 void PaintScene(QPainter& painter, const PlotScene& scene) {
   painter.fillRect(QRectF(QPointF(0, 0), scene.size), Qt::white);
@@ -142,6 +32,23 @@ void PaintScene(QPainter& painter, const PlotScene& scene) {
     painter.setPen(label.color);
     painter.drawText(label.box, label.flags, label.text);
   }
+}
+
+PlotScene EmptyScene(QSizeF size, const QFont& font) {
+  PlotScene scene;
+  scene.size = size;
+  scene.font = font;
+  scene.plot = QRectF(QPointF(0, 0), size).adjusted(kScenePad, kScenePad, -kScenePad, -kScenePad);
+  return scene;
+}
+
+PlotScene MessageScene(QSizeF size, const QFont& font, const QString& message) {
+  PlotScene scene = EmptyScene(size, font);
+  QPainterPath frame;
+  frame.addRect(scene.plot);
+  scene.strokes.push_back({frame, PlotPen(kGridMajor, 1), Qt::NoBrush, false});
+  scene.labels.push_back({scene.plot, Qt::AlignCenter | Qt::TextWordWrap, message, colors::kGray});
+  return scene;
 }
 
 }  // namespace korvane

@@ -9,8 +9,10 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -53,65 +55,32 @@ struct PlotScene {
 // Paints a scene onto a white background, antialiased.
 void PaintScene(QPainter& painter, const PlotScene& scene);
 
-// One axis's mapping of values to pixels, set up once for the many points of a curve: one
-// logarithm a point on a log axis, not three.
-class PixelMap {
- public:
-  explicit PixelMap(const AxisMapping& axis);
+inline constexpr double kScenePad = 6;          // px around a chart
+inline constexpr double kMarkRadius = 4;        // px, the dot that marks a point on a curve
+inline const QColor kGridMajor(200, 200, 200);  // labelled ticks, and an empty chart's frame
 
-  // The pixel of value, as AxisMapping::ToPixel gives it but for rounding; nullopt where it has
-  // none (at or below 0 on a log axis).
-  std::optional<double> operator()(double value) const;
+// A scene with nothing in it yet, its plot area all of it inside the pad.
+PlotScene EmptyScene(QSizeF size, const QFont& font);
 
- private:
-  bool log_;
-  double origin_;  // the pixel of lo
-  double lnLo_;    // lo, or ln lo on a log axis
-  double scale_;   // pixels per unit, or per unit of ln
-};
+// A chart with nothing to show yet: its frame and a line of text.
+PlotScene MessageScene(QSizeF size, const QFont& font, const QString& message);
 
-// A value's point in the scene, or nullopt where an axis has no pixel for it (0 on a log axis)
-// or the pixel is beyond the double range.
-std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
-                                  double yValue);
-inline std::optional<QPointF> ScenePoint(const AxisMapping& x, const AxisMapping& y, double xValue,
-                                         double yValue) {
-  return ScenePoint(PixelMap(x), PixelMap(y), xValue, yValue);
+// Bevelled joins: the curves are dense enough for them to look round, and a round or mitred join
+// costs the stroker an angle at every point.
+inline QPen PlotPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine) {
+  return QPen(color, width, style, Qt::FlatCap, Qt::BevelJoin);
 }
 
-// Builds a polyline point by point. A point without a pixel ends a piece, and the next one
-// starts a new piece. Each segment is cut to a guard box around the plot, so a point far outside
-// (a tiny current on a log axis, a huge figure on a linear one) keeps the visible part's direction
-// without handing the rasteriser coordinates it cannot hold. Points closer than half a pixel to
-// the last one drawn wait for the next: the stroker's time goes by segments, and these show
-// nothing.
-class PolylineBuilder {
- public:
-  explicit PolylineBuilder(const QRectF& plot);
+// A line one logical pixel wide for what is drawn dashed or dotted. On a normal screen that is
+// one device pixel, which the rasteriser draws directly instead of stroking every dash; on a
+// denser screen it keeps its width.
+inline QPen ThinPen(const QColor& color, Qt::PenStyle style) {
+  return QPen(color, 1, style, Qt::FlatCap, Qt::BevelJoin);
+}
 
-  void Add(const std::optional<QPointF>& point);
-  void Break();
-  QPainterPath Take();
-
- private:
-  void Flush();
-
-  QRectF guard_;
-  QPainterPath path_;
-  std::optional<QPointF> last_;  // the previous point, not cut
-  std::optional<QPointF> end_;   // where the piece being built ends, drawn or waiting
-  bool waiting_ = false;         // end_ is not drawn yet
-};
-
-// A polyline through points given in values.
-template <typename Points, typename XOf, typename YOf>
-QPainterPath PolylineOf(const QRectF& plot, const AxisMapping& x, const AxisMapping& y,
-                        const Points& points, XOf xOf, YOf yOf) {
-  PolylineBuilder line(plot);
-  const PixelMap xMap(x);
-  const PixelMap yMap(y);
-  for (const auto& p : points) line.Add(ScenePoint(xMap, yMap, xOf(p), yOf(p)));
-  return line.Take();
+// The middle of a pixel, where a line one pixel wide covers it exactly on a normal screen.
+inline double Snap(double pixel) {
+  return std::floor(pixel) + 0.5;
 }
 
 }  // namespace korvane

@@ -28,6 +28,9 @@
 #include "canvas/colors.h"
 #include "core/calcerror.h"
 #include "core/numbertext.h"
+#include "plot/phasechart.h"
+#include "plot/plotscene.h"
+#include "plot/soachart.h"
 
 namespace korvane {
 

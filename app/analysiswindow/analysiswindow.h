@@ -10,7 +10,8 @@
 #include <optional>
 
 #include "analysis/analysisinputs.h"
-#include "plot/analysisplots.h"
+#include "analysis/trajectory.h"
+#include "plot/axismapping.h"
 
 class QLabel;
 class QLayout;

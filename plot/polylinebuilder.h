@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+#include "plot/axismapping.h"
+
+namespace korvane {
+
+// One axis's mapping of values to pixels, set up once for the many points of a curve: one
+// logarithm a point on a log axis, not three.
+class PixelMap {
+ public:
+  explicit PixelMap(const AxisMapping& axis);
+
+  // The pixel of value, as AxisMapping::ToPixel gives it but for rounding; nullopt where it has
+  // none (at or below 0 on a log axis).
+  std::optional<double> operator()(double value) const;
+
+ private:
+  bool log_;
+  double origin_;  // the pixel of lo
+  double lnLo_;    // lo, or ln lo on a log axis
+  double scale_;   // pixels per unit, or per unit of ln
+};
+
+// A value's point in the scene, or nullopt where an axis has no pixel for it (0 on a log axis)
+// or the pixel is beyond the double range.
+std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
+                                  double yValue);
+inline std::optional<QPointF> ScenePoint(const AxisMapping& x, const AxisMapping& y, double xValue,
+                                         double yValue) {
+  return ScenePoint(PixelMap(x), PixelMap(y), xValue, yValue);
+}
+
+// Builds a polyline point by point. A point without a pixel ends a piece, and the next one
+// starts a new piece. Each segment is cut to a guard box around the plot, so a point far outside
+// (a tiny current on a log axis, a huge figure on a linear one) keeps the visible part's direction
+// without handing the rasteriser coordinates it cannot hold. Points closer than half a pixel to
+// the last one drawn wait for the next: the stroker's time goes by segments, and these show
+// nothing.
+class PolylineBuilder {
+ public:
+  explicit PolylineBuilder(const QRectF& plot);
+
+  void Add(const std::optional<QPointF>& point);
+  void Break();
+  QPainterPath Take();
+
+ private:
+  void Flush();
+
+  QRectF guard_;
+  QPainterPath path_;
+  std::optional<QPointF> last_;  // the previous point, not cut
+  std::optional<QPointF> end_;   // where the piece being built ends, drawn or waiting
+  bool waiting_ = false;         // end_ is not drawn yet
+};
+
+// A polyline through points given in values.
+template <typename Points, typename XOf, typename YOf>
+QPainterPath PolylineOf(const QRectF& plot, const AxisMapping& x, const AxisMapping& y,
+                        const Points& points, XOf xOf, YOf yOf) {
+  PolylineBuilder line(plot);
+  const PixelMap xMap(x);
+  const PixelMap yMap(y);
+  for (const auto& p : points) line.Add(ScenePoint(xMap, yMap, xOf(p), yOf(p)));
+  return line.Take();
+}
+
+}  // namespace korvane
