@@ -5,27 +5,50 @@
 
 #include <QString>
 
-namespace korvane::analysis_messages {
+#include <exception>
+#include <utility>
+#include <variant>
 
-// Every message the analysis gives about its inputs, in one place. Conversion and arithmetic
-// failures keep the messages the rest of the program gives (CalcError).
+#include "core/analysistexts.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
 
-// The phase angle |φ| outside 0 to 89.9 degrees.
-QString PhaseOutOfRange();
-// N devices per half that is not a whole number of at least 1.
-QString DevicesNotWhole();
-// Some of the four second-breakdown texts filled in and some left empty.
-QString SecondBreakdownPartlyFilled();
-// A second-breakdown voltage or current that is not above zero.
-QString SecondBreakdownNotPositive();
-// Two second-breakdown points that do not give a line falling toward higher voltages.
-QString SecondBreakdownNotFalling();
-// A negative second-breakdown derating k.
-QString SecondBreakdownDeratingNegative();
-// Design inputs the output-stage model has no meaning for.
-QString VsatNegative();
-QString VccNotAboveVsat();
-QString SupplyRoNegative();
-QString LoadNegative();
+namespace korvane {
 
-}  // namespace korvane::analysis_messages
+// Which text a failed read came from, so that a window can mark its field.
+using AnalysisField = std::variant<DesignInput, AnalysisInput>;
+
+// What can be wrong with a text the analysis reads, beyond its not being a number.
+enum class AnalysisInputProblem {
+  PhaseOutOfRange,                  // |φ| outside 0 to 89.9 degrees
+  DevicesNotWhole,                  // N not a whole number of at least 1
+  SecondBreakdownPartlyFilled,      // some of V1, I1, V2, I2 filled in and some left empty
+  SecondBreakdownNotPositive,       // a second-breakdown voltage or current not above zero
+  SecondBreakdownNotFalling,        // two points not on a line falling toward higher voltages
+  SecondBreakdownDeratingNegative,  // k below zero
+  VsatNegative,                     //
+  VccNotAboveVsat,                  //
+  SupplyRoNegative,                 //
+  LoadNegative,                     //
+};
+
+// A text that does not parse or is out of range for the analysis: the text it is about, and what
+// is wrong with it, either a problem of the analysis's own or the conversion error, worded as
+// everywhere else in the program.
+class AnalysisInputError final : public std::exception {
+ public:
+  AnalysisInputError(AnalysisField field, std::variant<AnalysisInputProblem, CalcError> cause)
+      : field_(field), cause_(std::move(cause)) {}
+
+  AnalysisField Field() const { return field_; }
+  const std::variant<AnalysisInputProblem, CalcError>& Cause() const { return cause_; }
+  // The message for the user, in Japanese.
+  QString Message() const;
+  const char* what() const noexcept override { return "korvane::AnalysisInputError"; }
+
+ private:
+  AnalysisField field_;
+  std::variant<AnalysisInputProblem, CalcError> cause_;
+};
+
+}  // namespace korvane
