@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "analysis/analysismessages.h"
 #include "core/calcerror.h"
 #include "core/derating.h"
 #include "core/numbertext.h"
@@ -14,7 +13,7 @@ namespace korvane {
 
 namespace {
 
-namespace messages = analysis_messages;
+using Problem = AnalysisInputProblem;
 
 constexpr double kLargestPhaseDeg = 89.9;
 
@@ -46,8 +45,8 @@ class Reader {
   double Read(AnalysisInput input) const { return Parse(own_.Text(input), input); }
   bool Blank(AnalysisInput input) const { return IsBlank(own_.Text(input)); }
 
-  static void Require(bool condition, AnalysisField field, const QString& message) {
-    if (!condition) throw AnalysisInputError(field, message);
+  static void Require(bool condition, AnalysisField field, AnalysisInputProblem problem) {
+    if (!condition) throw AnalysisInputError(field, problem);
   }
 
  private:
@@ -55,7 +54,7 @@ class Reader {
     try {
       return ParseNumber(text);
     } catch (const CalcError& error) {
-      throw AnalysisInputError(field, error.Message());
+      throw AnalysisInputError(field, error);
     }
   }
 
@@ -70,19 +69,19 @@ std::optional<SecondBreakdownLine> ReadSecondBreakdown(const Reader& reader) {
   for (AnalysisInput input : kPoints) blanks += reader.Blank(input) ? 1 : 0;
   if (blanks == static_cast<int>(kPoints.size())) return std::nullopt;
   for (AnalysisInput input : kPoints) {
-    Reader::Require(!reader.Blank(input), input, messages::SecondBreakdownPartlyFilled());
+    Reader::Require(!reader.Blank(input), input, Problem::SecondBreakdownPartlyFilled);
   }
   std::array<double, 4> values{};
   for (std::size_t k = 0; k < kPoints.size(); ++k) {
     values[k] = reader.Read(kPoints[k]);
-    Reader::Require(values[k] > 0, kPoints[k], messages::SecondBreakdownNotPositive());
+    Reader::Require(values[k] > 0, kPoints[k], Problem::SecondBreakdownNotPositive);
   }
   const SecondBreakdownLine line{values[0], values[1], values[2], values[3]};
   // Equal voltages give no line at all, equal currents a flat one; both are refused here, as is a
   // line that rises. The exponent must also be a number the model can raise a voltage to.
   const double n = line.Exponent();
   Reader::Require(line.v1 != line.v2 && std::isfinite(n) && n > 0, AnalysisInput::SbI2,
-                  messages::SecondBreakdownNotFalling());
+                  Problem::SecondBreakdownNotFalling);
   return line;
 }
 
@@ -103,13 +102,13 @@ AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTex
 
   in.vcc = reader.Read(DesignInput::Vcc);
   in.supplyRo = reader.Read(DesignInput::SupplyRo);
-  Reader::Require(in.supplyRo >= 0, DesignInput::SupplyRo, messages::SupplyRoNegative());
+  Reader::Require(in.supplyRo >= 0, DesignInput::SupplyRo, Problem::SupplyRoNegative);
   in.vsat = reader.Read(DesignInput::Vsat);
-  Reader::Require(in.vsat >= 0, DesignInput::Vsat, messages::VsatNegative());
-  Reader::Require(in.vcc > in.vsat, DesignInput::Vcc, messages::VccNotAboveVsat());
+  Reader::Require(in.vsat >= 0, DesignInput::Vsat, Problem::VsatNegative);
+  Reader::Require(in.vcc > in.vsat, DesignInput::Vcc, Problem::VccNotAboveVsat);
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     in.loads[k] = reader.Read(kLoads[k].input);
-    Reader::Require(in.loads[k] >= 0, kLoads[k].input, messages::LoadNegative());
+    Reader::Require(in.loads[k] >= 0, kLoads[k].input, Problem::LoadNegative);
   }
 
   in.pc25 = reader.Read(DesignInput::Pc25);
@@ -125,14 +124,13 @@ AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTex
 
   in.phaseDeg = reader.Read(AnalysisInput::PhaseDeg);
   Reader::Require(in.phaseDeg >= 0 && in.phaseDeg <= kLargestPhaseDeg, AnalysisInput::PhaseDeg,
-                  messages::PhaseOutOfRange());
+                  Problem::PhaseOutOfRange);
   in.devices = reader.Read(AnalysisInput::Devices);
   Reader::Require(in.devices >= 1 && std::trunc(in.devices) == in.devices, AnalysisInput::Devices,
-                  messages::DevicesNotWhole());
+                  Problem::DevicesNotWhole);
   in.secondBreakdown = ReadSecondBreakdown(reader);
   in.sbDerating = reader.Read(AnalysisInput::SbK);
-  Reader::Require(in.sbDerating >= 0, AnalysisInput::SbK,
-                  messages::SecondBreakdownDeratingNegative());
+  Reader::Require(in.sbDerating >= 0, AnalysisInput::SbK, Problem::SecondBreakdownDeratingNegative);
   return in;
 }
 

@@ -7,34 +7,14 @@
 
 #include <array>
 #include <cstddef>
-#include <exception>
 #include <optional>
-#include <variant>
 
+#include "analysis/analysisinputerror.h"
 #include "core/analysistexts.h"
 #include "core/designparams.h"
 #include "core/loads.h"
 
 namespace korvane {
-
-// Which text a failed read came from, so that a window can mark its field.
-using AnalysisField = std::variant<DesignInput, AnalysisInput>;
-
-// A text that does not parse or is out of range for the analysis: the message, as CalcError
-// would carry it, and the text it is about.
-class AnalysisInputError final : public std::exception {
- public:
-  AnalysisInputError(AnalysisField field, QString message)
-      : field_(field), message_(std::move(message)) {}
-
-  AnalysisField Field() const { return field_; }
-  const QString& Message() const { return message_; }
-  const char* what() const noexcept override { return "korvane::AnalysisInputError"; }
-
- private:
-  AnalysisField field_;
-  QString message_;
-};
 
 // Second breakdown from two points of the datasheet's DC SOA at 25 °C: a straight line on
 // log-log axes, I = I1 · (V / V1)^(−n).

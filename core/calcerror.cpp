@@ -3,22 +3,21 @@
 
 #include "core/calcerror.h"
 
+// Every message about a conversion or the arithmetic is here.
 namespace korvane {
 
-CalcError CalcError::NotANumber(const QString& text) {
-  return CalcError(QStringLiteral("'%1' は浮動小数点数ではありません").arg(text));
-}
-
-CalcError CalcError::DivideByZero() {
-  return CalcError(QStringLiteral("0 による浮動小数点数除算"));
-}
-
-CalcError CalcError::InvalidOperation() {
-  return CalcError(QStringLiteral("不正な浮動小数点数演算命令"));
-}
-
-CalcError CalcError::Overflow() {
-  return CalcError(QStringLiteral("浮動小数点数のオーバーフロー"));
+QString CalcError::Message() const {
+  switch (problem_) {
+    case CalcProblem::NotANumber:
+      return QStringLiteral("'%1' は浮動小数点数ではありません").arg(detail_);
+    case CalcProblem::DivideByZero:
+      return QStringLiteral("0 による浮動小数点数除算");
+    case CalcProblem::InvalidOperation:
+      return QStringLiteral("不正な浮動小数点数演算命令");
+    case CalcProblem::Overflow:
+      return QStringLiteral("浮動小数点数のオーバーフロー");
+  }
+  return QString();
 }
 
 }  // namespace korvane

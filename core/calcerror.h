@@ -6,26 +6,42 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 
 namespace korvane {
 
-// The one failure the chart and the figures raise: a text that is not a number, or an arithmetic
-// failure. It carries the message shown to the user; the application shell turns it into the
-// error box, the chart never shows anything itself.
+// What went wrong in a conversion or in the arithmetic.
+enum class CalcProblem {
+  NotANumber,        // detail: the text as typed
+  DivideByZero,      //
+  InvalidOperation,  // 0 / 0, the root of a negative number, a NaN
+  Overflow,          // a result or a text beyond the double range
+};
+
+// The one failure the chart and the figures raise. It carries what went wrong and words it for
+// the user; the application shell turns it into the error box, the chart never shows anything
+// itself.
 class CalcError final : public std::exception {
  public:
-  explicit CalcError(QString message) : message_(std::move(message)) {}
+  explicit CalcError(CalcProblem problem, QString detail = QString())
+      : problem_(problem), detail_(std::move(detail)) {}
 
-  const QString& Message() const { return message_; }
+  CalcProblem Problem() const { return problem_; }
+  const QString& Detail() const { return detail_; }
+  // The message for the user, in Japanese.
+  QString Message() const;
   const char* what() const noexcept override { return "korvane::CalcError"; }
 
-  static CalcError NotANumber(const QString& text);
-  static CalcError DivideByZero();
-  static CalcError InvalidOperation();
-  static CalcError Overflow();
+  static CalcError NotANumber(const QString& text) {
+    return CalcError(CalcProblem::NotANumber, text);
+  }
+  static CalcError DivideByZero() { return CalcError(CalcProblem::DivideByZero); }
+  static CalcError InvalidOperation() { return CalcError(CalcProblem::InvalidOperation); }
+  static CalcError Overflow() { return CalcError(CalcProblem::Overflow); }
 
  private:
-  QString message_;
+  CalcProblem problem_;
+  QString detail_;
 };
 
 }  // namespace korvane

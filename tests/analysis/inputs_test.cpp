@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/calcerror.h"
+#include "tests/support/knownerrors.h"
 
 namespace korvane {
 namespace {
@@ -31,6 +33,29 @@ const QString kLoad = QStringLiteral("SOA解析には 0 以上の負荷が必要
 
 QString NotANumber(const char* text) {
   return QStringLiteral("'%1' は浮動小数点数ではありません").arg(QString::fromUtf8(text));
+}
+
+TEST(AnalysisInputError, EachProblemWordedExactly) {
+  using P = AnalysisInputProblem;
+  const std::pair<AnalysisInputProblem, QString> cases[] = {
+      {P::PhaseOutOfRange, kPhase},
+      {P::DevicesNotWhole, kDevices},
+      {P::SecondBreakdownPartlyFilled, kPartly},
+      {P::SecondBreakdownNotPositive, kNotPositive},
+      {P::SecondBreakdownNotFalling, kNotFalling},
+      {P::SecondBreakdownDeratingNegative, kDerating},
+      {P::VsatNegative, kVsat},
+      {P::VccNotAboveVsat, kVcc},
+      {P::SupplyRoNegative, kRo},
+      {P::LoadNegative, kLoad},
+  };
+  for (const auto& [problem, text] : cases) {
+    EXPECT_EQ(AnalysisInputError(AnalysisInput::PhaseDeg, problem).Message(), text);
+  }
+  // A conversion error is carried whole and worded as everywhere else.
+  const AnalysisInputError wrapped(DesignInput::Vcc, CalcError::Overflow());
+  EXPECT_EQ(wrapped.Message(), test::kOverflow);
+  EXPECT_EQ(std::get<CalcError>(wrapped.Cause()).Problem(), CalcProblem::Overflow);
 }
 
 class ScopedCommaLocale final {
@@ -126,6 +151,7 @@ TEST_F(AnalysisInputsTest, EachBadTextNamedWithItsMessage) {
   using A = AnalysisInput;
   const std::vector<BadRow> rows = {
       {{{D::Vcc, "3O"}}, D::Vcc, NotANumber("3O")},
+      {{{D::Vcc, "1e400"}}, D::Vcc, test::kOverflow},
       {{{D::SupplyRo, "-0.1"}}, D::SupplyRo, kRo},
       {{{D::Vsat, "-1"}}, D::Vsat, kVsat},
       {{{D::Vcc, "2"}}, D::Vcc, kVcc},  // equal to Vsat: no swing at all

@@ -6,9 +6,10 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "designfile/design.h"
 #include "designfile/designfile.h"
@@ -359,32 +360,39 @@ TEST(DesignFromJson, EveryCutOfAFileIsTruncated) {
 }
 
 TEST(DesignFileError, MessagesNameTheFileAndWhatIsWrong) {
-  const DesignFileProblem problems[] = {
-      DesignFileProblem::CannotRead,     DesignFileProblem::NotAFile,
-      DesignFileProblem::TooLarge,       DesignFileProblem::NotUtf8,
-      DesignFileProblem::Empty,          DesignFileProblem::Truncated,
-      DesignFileProblem::NotJson,        DesignFileProblem::NotADesign,
-      DesignFileProblem::NoVersion,      DesignFileProblem::BadVersion,
-      DesignFileProblem::NewerVersion,   DesignFileProblem::NotAnObject,
-      DesignFileProblem::NotAText,       DesignFileProblem::CannotSave,
-      DesignFileProblem::TooLargeToSave,
+  // What each problem says after the file's name, written out by hand, with the same detail given
+  // to every problem: only those that word a detail show it.
+  const std::pair<DesignFileProblem, const char*> wordings[] = {
+      {DesignFileProblem::CannotRead, "を読めません: fields.Pc25"},
+      {DesignFileProblem::NotAFile, "はファイルではありません"},
+      {DesignFileProblem::TooLarge, "は大きすぎます (設計ファイルは 1 MiB まで)"},
+      {DesignFileProblem::NotUtf8, "は UTF-8 のテキストではありません"},
+      {DesignFileProblem::Empty, "は空です"},
+      {DesignFileProblem::Truncated, "は途中で切れています"},
+      {DesignFileProblem::NotJson, "は JSON として読めません (fields.Pc25 バイト目付近)"},
+      {DesignFileProblem::NotADesign, "は Korvane の設計ファイルではありません"},
+      {DesignFileProblem::NoVersion, "に version がありません"},
+      {DesignFileProblem::BadVersion, "の version が 1 以上の整数ではありません"},
+      {DesignFileProblem::NewerVersion,
+       "は新しい版 (version fields.Pc25) の設計ファイルです。"
+       "この Korvane が読めるのは version 1 までです"},
+      {DesignFileProblem::NotAnObject,
+       "の fields.Pc25 が { } で囲まれたオブジェクトではありません"},
+      {DesignFileProblem::NotAText, "の fields.Pc25 が文字列ではありません"},
+      {DesignFileProblem::CannotSave, "を保存できません: fields.Pc25"},
+      {DesignFileProblem::TooLargeToSave, "を保存できません: 設計ファイルは 1 MiB までです"},
   };
   // A name with what QString::arg would take for its own markers.
   const QString file = QStringLiteral("/home/u/100%1 %2 設計.kvd");
   const QString detail = QStringLiteral("fields.Pc25");
-  QSet<QString> seen;
-  for (const DesignFileProblem problem : problems) {
-    const QString message = DesignFileError{problem, detail, file}.Message();
-    const QString quoted = u'\'' + file + QStringLiteral("' ");
-    EXPECT_TRUE(message.startsWith(quoted)) << message.toStdString();
-    EXPECT_NE(message.at(quoted.size()), u' ') << message.toStdString();
-    const bool showsDetail =
-        problem == DesignFileProblem::CannotRead || problem == DesignFileProblem::NotJson ||
-        problem == DesignFileProblem::NewerVersion || problem == DesignFileProblem::NotAnObject ||
-        problem == DesignFileProblem::NotAText || problem == DesignFileProblem::CannotSave;
-    EXPECT_EQ(message.contains(detail), showsDetail) << message.toStdString();
-    EXPECT_FALSE(seen.contains(message)) << message.toStdString();
-    seen.insert(message);
+  for (const auto& [problem, wording] : wordings) {
+    const QString rest = QString::fromUtf8(wording);
+    // The quoted name is set off by a blank; the plain word, used while only the bytes are
+    // known, is not.
+    EXPECT_EQ((DesignFileError{problem, detail, file}.Message()),
+              u'\'' + file + QStringLiteral("' ") + rest);
+    EXPECT_EQ((DesignFileError{problem, detail, {}}.Message()),
+              QStringLiteral("設計ファイル") + rest);
   }
   // In the program's own voice, as the conversion error is.
   EXPECT_EQ((DesignFileError{DesignFileProblem::NotAText, "fields.Vcc", "a.kvd"}.Message()),

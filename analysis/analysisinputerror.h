@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+#include <variant>
+
+#include "core/analysistexts.h"
+#include "core/calcerror.h"
+#include "core/designparams.h"
+
+namespace korvane {
+
+// Which text a failed read came from, so that a window can mark its field.
+using AnalysisField = std::variant<DesignInput, AnalysisInput>;
+
+// What can be wrong with a text the analysis reads, beyond its not being a number.
+enum class AnalysisInputProblem {
+  PhaseOutOfRange,                  // |φ| outside 0 to 89.9 degrees
+  DevicesNotWhole,                  // N not a whole number of at least 1
+  SecondBreakdownPartlyFilled,      // some of V1, I1, V2, I2 filled in and some left empty
+  SecondBreakdownNotPositive,       // a second-breakdown voltage or current not above zero
+  SecondBreakdownNotFalling,        // two points not on a line falling toward higher voltages
+  SecondBreakdownDeratingNegative,  // k below zero
+  VsatNegative,                     //
+  VccNotAboveVsat,                  //
+  SupplyRoNegative,                 //
+  LoadNegative,                     //
+};
+
+// A text that does not parse or is out of range for the analysis: the text it is about, and what
+// is wrong with it, either a problem of the analysis's own or the conversion error, worded as
+// everywhere else in the program.
+class AnalysisInputError final : public std::exception {
+ public:
+  AnalysisInputError(AnalysisField field, std::variant<AnalysisInputProblem, CalcError> cause)
+      : field_(field), cause_(std::move(cause)) {}
+
+  AnalysisField Field() const { return field_; }
+  const std::variant<AnalysisInputProblem, CalcError>& Cause() const { return cause_; }
+  // The message for the user, in Japanese.
+  QString Message() const;
+  const char* what() const noexcept override { return "korvane::AnalysisInputError"; }
+
+ private:
+  AnalysisField field_;
+  std::variant<AnalysisInputProblem, CalcError> cause_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/calcerror.h"
+#include "tests/support/knownerrors.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+struct WordingCase {
+  CalcProblem problem;
+  QString detail;
+  QString text;
+};
+
+TEST(CalcError, EachProblemWordedExactly) {
+  const WordingCase cases[] = {
+      {CalcProblem::NotANumber, QStringLiteral("3O"),
+       QStringLiteral("'3O' は浮動小数点数ではありません")},
+      // The text as typed, blanks and all; an empty one is quoted empty.
+      {CalcProblem::NotANumber, QStringLiteral(" 1,5 "),
+       QStringLiteral("' 1,5 ' は浮動小数点数ではありません")},
+      {CalcProblem::NotANumber, QString(), QStringLiteral("'' は浮動小数点数ではありません")},
+      // What QString::arg would take for its own markers stays as typed.
+      {CalcProblem::NotANumber, QStringLiteral("%1%2"),
+       QStringLiteral("'%1%2' は浮動小数点数ではありません")},
+      {CalcProblem::DivideByZero, QString(), test::kDivideByZero},
+      {CalcProblem::InvalidOperation, QString(), test::kInvalid},
+      {CalcProblem::Overflow, QString(), test::kOverflow},
+  };
+  for (const WordingCase& c : cases) {
+    EXPECT_EQ(CalcError(c.problem, c.detail).Message(), c.text) << c.text.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace korvane
