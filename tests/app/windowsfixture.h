@@ -141,4 +141,13 @@ class WindowsTest : public ::testing::Test {
   QStringList recent;
 };
 
+// The windows on a screen twice as dense. ctest runs these with QT_SCALE_FACTOR=2, each in a
+// process of its own; at another density they have nothing to check.
+class DenseScreenTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    if (qApp->devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  }
+};
+
 }  // namespace korvane

@@ -18,9 +18,6 @@
 // need the comma switch it themselves.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef KORVANE_TEST_SCALE_FACTOR
-  qputenv("QT_SCALE_FACTOR", KORVANE_TEST_SCALE_FACTOR);
-#endif
 #ifdef KORVANE_TEST_WIDGETS
   QApplication app(argc, argv);
   korvane::SetUpLook();

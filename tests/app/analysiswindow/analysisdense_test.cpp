@@ -16,7 +16,7 @@ namespace {
 // On a screen twice as dense the charts are drawn at the screen's own resolution, not enlarged
 // from a normal one: lines are as sharp as the device's pixels, and there is detail finer than a
 // logical pixel.
-TEST_F(WindowsTest, AnalysisChartsAreDrawnAtTheDevicePixelRatio) {
+TEST_F(DenseScreenTest, AnalysisChartsAreDrawnAtTheDevicePixelRatio) {
   Start();
   Find<QAction>(main(), "N3")->trigger();
   auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));

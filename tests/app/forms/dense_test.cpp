@@ -9,7 +9,7 @@
 namespace korvane {
 namespace {
 
-TEST_F(WindowsTest, DenseScreenKeepsLayoutBitmapAndReadOut) {
+TEST_F(DenseScreenTest, DenseScreenKeepsLayoutBitmapAndReadOut) {
   Start();
   ASSERT_EQ(main().devicePixelRatioF(), 2);
   EXPECT_EQ(main().centralWidget()->size(), QSize(632, 307));
