@@ -160,8 +160,8 @@ constexpr const AnalysisFigureInfo& InfoOf(AnalysisFigure figure) {
   return kAnalysisFigures.back();  // every figure has a row, as checked below
 }
 
-// The table holds every figure once; each output's captions and keys are unique within it, and
-// the window's rows are numbered by their figures.
+// The table holds every figure once; each output's captions and keys are unique within it, a
+// flag has its words, and the window's rows are numbered by their figures.
 constexpr bool AnalysisFiguresConsistent() {
   std::size_t windowRow = 0;
   for (std::size_t k = 0; k < kAnalysisFigures.size(); ++k) {
@@ -178,12 +178,10 @@ constexpr bool AnalysisFiguresConsistent() {
         return false;
       }
     }
+    // The readers (function pointers) are checked by the tests instead: the sanitizers' builds
+    // cannot compare a function's address with null at compile time.
     const bool flag = info.format == FigureFormat::Flag;
-    if (flag != (info.flag != nullptr) || flag != (info.yes != nullptr) ||
-        flag != (info.no != nullptr)) {
-      return false;
-    }
-    if (!flag && info.format != FigureFormat::Verdict && !info.number) return false;
+    if (flag != (info.yes != nullptr) || flag != (info.no != nullptr)) return false;
     if (info.format == FigureFormat::Verdict && (info.textCaption || info.jsonKey)) return false;
     if (info.windowCaption) {
       if (static_cast<std::size_t>(info.figure) != windowRow) return false;

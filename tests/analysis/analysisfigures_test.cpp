@@ -133,5 +133,17 @@ TEST(AnalysisFigures, CommandLineOnlyFigures) {
   }
 }
 
+// Every row has the readers its format needs, so no output calls a missing one: a number for
+// the figures written as numbers, an answer for the flags.
+TEST(AnalysisFigures, EachRowHasTheReadersItsFormatNeeds) {
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    const int figure = static_cast<int>(info.figure);
+    EXPECT_EQ(info.flag != nullptr, info.format == FigureFormat::Flag) << figure;
+    if (info.format == FigureFormat::Number || info.format == FigureFormat::HeatSink) {
+      EXPECT_NE(info.number, nullptr) << figure;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane
