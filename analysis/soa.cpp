@@ -16,9 +16,10 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA holds
 constexpr double kHalfPi = 1.57079632679489661923;
-constexpr int kBisectionSteps = 200;
+// Enough for a bisection over the whole double range; the search below needs far fewer.
+constexpr int kSearchSteps = 200;
 // The first-leaving amplitude is wanted to far better than the four digits a verdict shows it
-// with; bisecting on to adjacent doubles would cost twice the half-cycle searches for nothing.
+// with; searching on to adjacent doubles would cost more half-cycle searches for nothing.
 constexpr double kAmplitudeTolerance = 1e-10;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
@@ -33,17 +34,67 @@ double ToDoubleSaturating(Extended value) {
   return static_cast<double>(value);
 }
 
-// The smallest amplitude in (0, vpMax] at which outside(vp) holds, where outside is false at 0,
-// true at vpMax and switches once: bisection to within kAmplitudeTolerance of it, relative.
-double FirstAmplitude(double vpMax, const std::function<bool(double)>& outside) {
-  double inside = 0;
-  double out = vpMax;
-  for (int step = 0; step < kBisectionSteps; ++step) {
-    const double mid = inside + (out - inside) / 2;
-    if (mid <= inside || mid >= out || out - inside <= out * kAmplitudeTolerance) break;
-    (outside(mid) ? out : inside) = mid;
+// How far past a limit a ratio of allowed to actual current is: actual over allowed less one.
+// Zero current (0 V amplitude) gives −1, and it grows about in proportion with the amplitude
+// (MODEL.md), so a secant through two amplitudes lands near where it reaches 0.
+double Overshoot(double ratio) {
+  return 1 / ratio - 1;
+}
+
+// The smallest amplitude in (0, vpMax] at which a limit is crossed, given ratio(vp) (allowed over
+// actual current at the worst point of amplitude vp), which is 1 or more below it and less than 1
+// from it to vpMax, where it is ratioAtMax (> 0). Found to within kAmplitudeTolerance relative,
+// and never below it: the outer end of a bracket that secant steps on Overshoot narrow, with
+// Anderson–Björck's weighting so that an end that stays does not slow them, and a bisection
+// wherever a step would not be under half the one before last, as in Brent's method. A handful
+// of half-cycle searches, where a bisection takes some 35.
+double FirstAmplitude(double vpMax, double ratioAtMax, const std::function<double(double)>& ratio) {
+  constexpr int kInside = 0;
+  constexpr int kOutside = 1;
+  std::array<double, 2> end{0, vpMax};
+  std::array<double, 2> over{-1, Overshoot(ratioAtMax)};  // at 0 V nothing flows
+  int moved = -1;                                         // the end the last step moved
+  double stepLast = kInfinity;
+  double stepBefore = kInfinity;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const double inside = end[kInside];
+    const double outside = end[kOutside];
+    const double width = outside - inside;
+    if (!(width > outside * kAmplitudeTolerance)) break;
+    const double last = moved == kInside ? inside : outside;
+    // A quarter of the tolerance of the crossing, as far as the bracket tells it.
+    const double near = (inside > 0 ? inside : outside) * kAmplitudeTolerance / 4;
+    double at = inside + width / 2;
+    if (std::isfinite(over[kInside]) && std::isfinite(over[kOutside]) &&
+        over[kOutside] > over[kInside]) {
+      const double secant = inside + width * (-over[kInside] / (over[kOutside] - over[kInside]));
+      if (std::fabs(secant - last) <= stepBefore / 2) at = secant;
+    }
+    // A point that near the last one tells nothing new: go that far past it instead, so that the
+    // bracket closes if the crossing lies between.
+    if (std::fabs(at - last) < near) at = moved == kInside ? last + near : last - near;
+    // Nor one that near either end; near 0 the scale of the crossing is not known yet.
+    at = std::min(at, outside - near);
+    if (inside > 0) at = std::max(at, inside + near);
+    if (!(at > inside && at < outside)) at = inside + width / 2;
+    if (!(at > inside && at < outside)) break;
+
+    const double r = ratio(at);
+    const double value = Overshoot(r);
+    const int side = r < 1 ? kOutside : kInside;
+    if (side == moved && over[side] != 0) {
+      // The other end stays a second time: its weight shrinks by as much as this end's overshoot
+      // fell (Anderson–Björck), or by half where that would not shrink it.
+      const double m = 1 - value / over[side];
+      over[1 - side] *= m > 0 ? m : 0.5;
+    }
+    end[side] = at;
+    over[side] = value;
+    moved = side;
+    stepBefore = stepLast;
+    stepLast = std::fabs(at - last);
   }
-  return out;
+  return end[kOutside];
 }
 
 double ExcessPercent(double ratio) {
@@ -177,8 +228,8 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
 
   // Each current limit, as a ratio of allowed to actual current at its worst over the half cycle
   // of amplitude vp, with the angle where that worst lies. Each worst only deepens as vp grows
-  // (MODEL.md), so the full swing sets the margin and a bisection finds where a limit is first
-  // crossed.
+  // (MODEL.md), so the full swing sets the margin and a search on the amplitude finds where a
+  // limit is first crossed.
   struct Worst {
     double ratio;
     double angle;
@@ -240,7 +291,7 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
     const double ratio = entry.second;
     double vp = 0;
     if (ratio > 0) {
-      vp = FirstAmplitude(vpMax, [&](double v) { return check->worst(v).ratio < 1; });
+      vp = FirstAmplitude(vpMax, ratio, [&](double v) { return check->worst(v).ratio; });
     }
     if (vp < verdict.leaveVp) {
       verdict.leaveVp = vp;
