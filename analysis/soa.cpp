@@ -34,6 +34,19 @@ double ToDoubleSaturating(Extended value) {
   return static_cast<double>(value);
 }
 
+// A current limit's ratio of allowed to actual current at its worst over the half cycle of one
+// amplitude, and the angle where that worst lies.
+struct Worst {
+  double ratio;
+  double angle;
+};
+
+// Where a limit is first crossed: the amplitude, and the worst of its trajectory.
+struct Crossing {
+  double vp;
+  Worst worst;
+};
+
 // How far past a limit a ratio of allowed to actual current is: actual over allowed less one.
 // Zero current (0 V amplitude) gives −1, and it grows about in proportion with the amplitude
 // (MODEL.md), so a secant through two amplitudes lands near where it reaches 0.
@@ -41,19 +54,19 @@ double Overshoot(double ratio) {
   return 1 / ratio - 1;
 }
 
-// The smallest amplitude in (0, vpMax] at which a limit is crossed, given ratio(vp) (allowed over
-// actual current at the worst point of amplitude vp), which is 1 or more below it and less than 1
-// from it to vpMax, where it is ratioAtMax (> 0). Found to within kAmplitudeTolerance relative,
-// and never below it: the outer end of a bracket that secant steps on Overshoot narrow, with
-// Anderson–Björck's weighting so that an end that stays does not slow them, and a bisection
-// wherever a step would not be under half the one before last, as in Brent's method. A handful
-// of half-cycle searches, where a bisection takes some 35.
-double FirstAmplitude(double vpMax, double ratioAtMax, const std::function<double(double)>& ratio) {
+// The smallest amplitude in (0, vpMax] at which a limit is crossed, given worst(vp), whose ratio is
+// 1 or more below it and less than 1 from it to vpMax, where it is atMax (ratio > 0). Found to
+// within kAmplitudeTolerance relative, and never below it: the outer end of a bracket that secant
+// steps on Overshoot narrow, with Anderson–Björck's weighting so that an end that stays does not
+// slow them, and a bisection wherever a step would not be under half the one before last, as in
+// Brent's method. A handful of half-cycle searches, where a bisection takes some 35.
+Crossing FirstAmplitude(double vpMax, Worst atMax, const std::function<Worst(double)>& worst) {
   constexpr int kInside = 0;
   constexpr int kOutside = 1;
   std::array<double, 2> end{0, vpMax};
-  std::array<double, 2> over{-1, Overshoot(ratioAtMax)};  // at 0 V nothing flows
-  int moved = -1;                                         // the end the last step moved
+  std::array<double, 2> over{-1, Overshoot(atMax.ratio)};  // at 0 V nothing flows
+  Worst outsideWorst = atMax;
+  int moved = -1;  // the end the last step moved
   double stepLast = kInfinity;
   double stepBefore = kInfinity;
   for (int step = 0; step < kSearchSteps; ++step) {
@@ -79,9 +92,10 @@ double FirstAmplitude(double vpMax, double ratioAtMax, const std::function<doubl
     if (!(at > inside && at < outside)) at = inside + width / 2;
     if (!(at > inside && at < outside)) break;
 
-    const double r = ratio(at);
-    const double value = Overshoot(r);
-    const int side = r < 1 ? kOutside : kInside;
+    const Worst there = worst(at);
+    const double value = Overshoot(there.ratio);
+    const int side = there.ratio < 1 ? kOutside : kInside;
+    if (side == kOutside) outsideWorst = there;
     if (side == moved && over[side] != 0) {
       // The other end stays a second time: its weight shrinks by as much as this end's overshoot
       // fell (Anderson–Björck), or by half where that would not shrink it.
@@ -94,7 +108,7 @@ double FirstAmplitude(double vpMax, double ratioAtMax, const std::function<doubl
     stepBefore = stepLast;
     stepLast = std::fabs(at - last);
   }
-  return end[kOutside];
+  return {end[kOutside], outsideWorst};
 }
 
 double ExcessPercent(double ratio) {
@@ -230,10 +244,6 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
   // of amplitude vp, with the angle where that worst lies. Each worst only deepens as vp grows
   // (MODEL.md), so the full swing sets the margin and a search on the amplitude finds where a
   // limit is first crossed.
-  struct Worst {
-    double ratio;
-    double angle;
-  };
   const auto icMaxWorst = [&](double vp) -> Worst {
     if (!(boundary.IcMax() > 0)) return {0, kHalfPi};
     return {ToDoubleSaturating(boundary.IcMax() * perAmpere / vp), kHalfPi};
@@ -269,8 +279,8 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
 
   SoaVerdict verdict;
   verdict.margin = kInfinity;
-  // The limits crossed, each with its full-swing ratio.
-  std::vector<std::pair<const Check*, double>> crossed;
+  // The limits crossed, each with its worst at full swing.
+  std::vector<std::pair<const Check*, Worst>> crossed;
   for (const Check& check : checks) {
     const Worst worst = check.worst(vpMax);
     if (worst.ratio < verdict.margin) {
@@ -278,26 +288,39 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
       verdict.worstLimit = check.limit;
       verdict.worstPoint = stage.PointAt(vpMax, worst.angle);
     }
-    if (worst.ratio < 1) crossed.emplace_back(&check, worst.ratio);
+    if (worst.ratio < 1) crossed.emplace_back(&check, worst);
   }
   verdict.vceMax = stage.ConductingVceMax(vpMax);
   const bool vceoCrossed = verdict.vceMax > boundary.Vceo();
   verdict.safe = crossed.empty() && !vceoCrossed;
   if (verdict.safe) return verdict;
 
+  // The limit furthest past at full swing is most often the one crossed first: looked for first,
+  // it leaves the others a check each. Of limits crossed at one amplitude the first checked
+  // (IcMax, dissipation, second breakdown) is named.
+  std::stable_sort(crossed.begin(), crossed.end(),
+                   [](const auto& a, const auto& b) { return a.second.ratio < b.second.ratio; });
   verdict.leaveVp = kInfinity;
-  for (const auto& entry : crossed) {
-    const Check* check = entry.first;
-    const double ratio = entry.second;
-    double vp = 0;
-    if (ratio > 0) {
-      vp = FirstAmplitude(vpMax, ratio, [&](double v) { return check->worst(v).ratio; });
+  for (const auto& [check, atMax] : crossed) {
+    // A limit allowing nothing is crossed at once, at the full swing's worst point.
+    Crossing crossing{0, atMax};
+    if (atMax.ratio > 0) {
+      // A limit that the trajectory where an earlier one is first crossed still keeps to is
+      // crossed later; one it does not is crossed below that amplitude, so looked for there.
+      Crossing bound{vpMax, atMax};
+      if (std::isfinite(verdict.leaveVp)) {
+        if (verdict.leaveVp == 0) continue;  // nothing comes before
+        bound = {verdict.leaveVp, check->worst(verdict.leaveVp)};
+        if (!(bound.worst.ratio < 1)) continue;
+      }
+      crossing = FirstAmplitude(bound.vp, bound.worst, check->worst);
     }
-    if (vp < verdict.leaveVp) {
-      verdict.leaveVp = vp;
+    if (crossing.vp < verdict.leaveVp ||
+        (crossing.vp == verdict.leaveVp && check->limit < verdict.firstLimit)) {
+      verdict.leaveVp = crossing.vp;
       verdict.firstLimit = check->limit;
-      verdict.leavePoint = stage.PointAt(vp, check->worst(vp > 0 ? vp : vpMax).angle);
-      verdict.excessPercent = ExcessPercent(ratio);
+      verdict.leavePoint = stage.PointAt(crossing.vp, crossing.worst.angle);
+      verdict.excessPercent = ExcessPercent(atMax.ratio);
     }
   }
   if (vceoCrossed) {
