@@ -36,10 +36,12 @@ double OutputStage::OutputWatts(double vp) const {
   return Figure(v * v * std::cos(static_cast<Extended>(params_.phaseRad)) / (2 * params_.loadOhms));
 }
 
-VceIc OutputStage::PointAt(double vp, double u) const {
+VceIc OutputStage::PointAt(double vp, const HalfCycleAngle& at) const {
   const Extended v = vp;
-  const Extended vce = params_.vcc - v * supplyRatio_ * std::sin(u + psi_);
-  const Extended ic = v * std::sin(static_cast<Extended>(u)) / (params_.devices * params_.loadOhms);
+  // With ψ = 0 (a resistive load) u + ψ is u itself, whose sine is at hand.
+  const Extended sinShifted = psi_ == 0 ? at.sinU : std::sin(at.u + psi_);
+  const Extended vce = params_.vcc - v * supplyRatio_ * sinShifted;
+  const Extended ic = v * at.sinU / (params_.devices * params_.loadOhms);
   return {static_cast<double>(vce), static_cast<double>(ic)};
 }
 

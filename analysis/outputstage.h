@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/peaksearch.h"
@@ -25,6 +26,14 @@ struct StageParams {
   double loadOhms = 0;  // |Z|, Ω, > 0
   double phaseRad = 0;  // φ, the current lags for φ > 0; |φ| < π/2
   double devices = 1;   // N, ≥ 1
+};
+
+// An angle u of the half cycle with its sine, for curves traced at the same angles time and
+// again: the sine in extended precision is most of the cost of a point.
+struct HalfCycleAngle {
+  explicit HalfCycleAngle(double angle) : u(angle), sinU(std::sin(static_cast<Extended>(angle))) {}
+  double u;
+  Extended sinU;
 };
 
 // The point of largest instantaneous dissipation of one device.
@@ -59,7 +68,8 @@ class OutputStage {
 
   // The device at amplitude vp, the angle u (0 to π) after the current's zero crossing:
   //   Vce = Vcc − Vp·(|Z + Ro| / |Z|)·sin(u + ψ),  Ic = Vp·sin u / (N·|Z|).
-  VceIc PointAt(double vp, double u) const;
+  VceIc PointAt(double vp, double u) const { return PointAt(vp, HalfCycleAngle(u)); }
+  VceIc PointAt(double vp, const HalfCycleAngle& at) const;
   // count points (at least 2) evenly spaced in u from 0 to π.
   std::vector<VceIc> Trajectory(double vp, int count) const;
 
