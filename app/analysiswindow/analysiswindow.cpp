@@ -401,8 +401,10 @@ void AnalysisWindow::ClearMarks() {
     edit->setProperty("invalid", false);
     edit->setAccessibleDescription(QString());
   }
-  status_->clear();
-  statusField_->clear();
+  // Clearing an empty label would still paint it, and the window under it, again.
+  for (QLabel* label : {status_, statusField_}) {
+    if (!label->text().isEmpty()) label->clear();
+  }
 }
 
 void AnalysisWindow::ShowReadout(std::optional<QPointF> position) {
