@@ -51,7 +51,7 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   f.tc = (Real(in.tempLimit) + Real(f.worstMean.watts) * in.rthCA).ToDouble();
 
   f.derated = DeratedBoundary(in, f.tc);
-  f.verdict = JudgeTrajectory(stage, f.derated);
+  f.verdict = JudgeTrajectory(stage, f.derated, f.peak);
   f.offDeviceVceMax = stage.OffDeviceVceMax();
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
   return f;

@@ -236,6 +236,11 @@ SoaBoundary DeratedBoundary(const AnalysisInputs& in, double tc) {
 }
 
 SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary) {
+  return JudgeTrajectory(stage, boundary, stage.Peak());
+}
+
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary,
+                           const PeakDissipation& fullSwing) {
   const StageParams& p = stage.Params();
   const double vpMax = stage.VpMax();
   const Extended perAmpere = static_cast<Extended>(p.devices) * p.loadOhms;  // Vp per peak Ic
@@ -249,22 +254,28 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
     return {ToDoubleSaturating(boundary.IcMax() * perAmpere / vp), kHalfPi};
   };
   const auto dissipationWorst = [&](double vp) -> Worst {
-    const PeakDissipation peak = stage.PeakUpTo(vp);
+    const PeakDissipation peak = vp == vpMax ? fullSwing : stage.PeakUpTo(vp);
     if (!(boundary.Pc() > 0)) return {0, peak.angle};
     return {ToDoubleSaturating(boundary.Pc() / static_cast<Extended>(peak.watts)), peak.angle};
   };
+  // allowed / actual = f·I1·(V1 / Vce)^n / (Vp·sin u / (N|Z|)), in logarithms: the powers of a
+  // steep line leave any floating-point range. The terms that stay with the amplitude, once.
+  const std::optional<SecondBreakdownLine>& sb = boundary.SecondBreakdown();
+  const double sbExponent = sb ? sb->Exponent() : 0;
+  const bool sbAllows = boundary.SecondBreakdownFactor() > 0;
+  Extended sbLnScale = 0;  // ln f + ln I1 + ln(N|Z|)
+  Extended sbLnV1 = 0;     // n·ln V1
+  if (sb && sbAllows) {
+    sbLnScale = std::log(static_cast<Extended>(boundary.SecondBreakdownFactor())) +
+                std::log(static_cast<Extended>(sb->i1)) + std::log(perAmpere);
+    sbLnV1 = sbExponent * std::log(static_cast<Extended>(sb->v1));
+  }
   const auto secondBreakdownWorst = [&](double vp) -> Worst {
-    const SecondBreakdownLine& sb = *boundary.SecondBreakdown();
-    const double n = sb.Exponent();
-    const HalfCycleShape shape = stage.Shape(vp, n);
+    const HalfCycleShape shape = stage.Shape(vp, sbExponent);
     const Extended u = ArgMaxOnHalfCycle(shape);
-    if (!(boundary.SecondBreakdownFactor() > 0)) return {0, static_cast<double>(u)};
-    // allowed / actual = f·I1·(V1 / Vce)^n / (Vp·sin u / (N|Z|)), in logarithms: the powers of a
-    // steep line leave any floating-point range.
-    const Extended lnRatio = std::log(static_cast<Extended>(boundary.SecondBreakdownFactor())) +
-                             std::log(static_cast<Extended>(sb.i1)) + std::log(perAmpere) -
-                             std::log(static_cast<Extended>(vp)) +
-                             n * std::log(static_cast<Extended>(sb.v1)) - shape.LogAt(u);
+    if (!sbAllows) return {0, static_cast<double>(u)};
+    const Extended lnRatio =
+        sbLnScale - std::log(static_cast<Extended>(vp)) + sbLnV1 - shape.LogAt(u);
     return {ToDoubleSaturating(std::exp(lnRatio)), static_cast<double>(u)};
   };
 
@@ -274,8 +285,7 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
   };
   std::vector<Check> checks{{SoaLimit::IcMax, icMaxWorst},
                             {SoaLimit::Dissipation, dissipationWorst}};
-  if (boundary.SecondBreakdown())
-    checks.push_back({SoaLimit::SecondBreakdown, secondBreakdownWorst});
+  if (sb) checks.push_back({SoaLimit::SecondBreakdown, secondBreakdownWorst});
 
   SoaVerdict verdict;
   verdict.margin = kInfinity;
