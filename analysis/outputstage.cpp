@@ -25,6 +25,9 @@ OutputStage::OutputStage(const StageParams& params) : params_(params) {
   const Extended im = std::sin(static_cast<Extended>(params.phaseRad));
   supplyRatio_ = std::hypot(re, im);
   psi_ = std::atan2(im, re);
+  // Exactly 1 and 0 for a resistive load (im = 0).
+  cosPsi_ = re / supplyRatio_;
+  sinPsi_ = im / supplyRatio_;
 }
 
 double OutputStage::VpMax() const {
@@ -36,10 +39,16 @@ double OutputStage::OutputWatts(double vp) const {
   return Figure(v * v * std::cos(static_cast<Extended>(params_.phaseRad)) / (2 * params_.loadOhms));
 }
 
+VceIc OutputStage::PointAt(double vp, double u) const {
+  const Extended v = vp;
+  const Extended vce = params_.vcc - v * supplyRatio_ * std::sin(u + psi_);
+  const Extended ic = v * std::sin(static_cast<Extended>(u)) / (params_.devices * params_.loadOhms);
+  return {static_cast<double>(vce), static_cast<double>(ic)};
+}
+
 VceIc OutputStage::PointAt(double vp, const HalfCycleAngle& at) const {
   const Extended v = vp;
-  // With ψ = 0 (a resistive load) u + ψ is u itself, whose sine is at hand.
-  const Extended sinShifted = psi_ == 0 ? at.sinU : std::sin(at.u + psi_);
+  const Extended sinShifted = at.sinU * cosPsi_ + at.cosU * sinPsi_;
   const Extended vce = params_.vcc - v * supplyRatio_ * sinShifted;
   const Extended ic = v * at.sinU / (params_.devices * params_.loadOhms);
   return {static_cast<double>(vce), static_cast<double>(ic)};
