@@ -4,6 +4,7 @@
 #include "analysis/loadanalysis.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/mathconstants.h"
 #include "core/real.h"
@@ -50,7 +51,7 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   f.tc = (Real(in.tempLimit) + Real(f.worstMean.watts) * in.rthCA).ToDouble();
 
   f.derated = DeratedBoundary(in, f.tc);
-  f.verdict = JudgeTrajectory(stage, f.derated);
+  f.verdict = JudgeTrajectory(stage, f.derated, f.peak);
   f.offDeviceVceMax = stage.OffDeviceVceMax();
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
   return f;
@@ -77,6 +78,23 @@ std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, in
     const OutputStage stage(StageFor(in, loadOhms, phaseDeg));
     const double ppk = stage.Peak().watts;
     points.push_back({phaseDeg, ppk, EquivalentPeakDissipationResistance(stage.Params(), ppk)});
+  }
+  return points;
+}
+
+std::optional<std::vector<PhasePoint>> RescaleSweep(const std::vector<PhasePoint>& sweep,
+                                                    double sweptDevices, const AnalysisInputs& in) {
+  StageParams stage;  // what EPDR reads of the stage
+  stage.vcc = in.vcc;
+  stage.supplyRo = in.supplyRo;
+  stage.devices = in.devices;
+  const Extended scale = static_cast<Extended>(sweptDevices) / in.devices;
+  std::vector<PhasePoint> points;
+  points.reserve(sweep.size());
+  for (const PhasePoint& p : sweep) {
+    if (!std::isnormal(p.ppk)) return std::nullopt;
+    const double ppk = Figure(p.ppk * scale);
+    points.push_back({p.phaseDeg, ppk, EquivalentPeakDissipationResistance(stage, ppk)});
   }
   return points;
 }

@@ -66,6 +66,13 @@ struct PhasePoint {
 // count points (at least 2) from 0 to 89.9 degrees, evenly spaced.
 std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, int count);
 
+// A sweep made for sweptDevices devices, for in.devices with the same supply, stage and load: Ppk
+// per device scales exactly as 1/N and EPDR not at all (MODEL.md), so only the scaling is
+// rounded. Raises where SweepPhase would. nullopt where a swept Ppk is not a normal double: the
+// digits it lost would stay lost.
+std::optional<std::vector<PhasePoint>> RescaleSweep(const std::vector<PhasePoint>& sweep,
+                                                    double sweptDevices, const AnalysisInputs& in);
+
 // EPDR = Vcc² / (4·N·Ppk) − Ro: the resistance that would give the same peak on the same supply.
 double EquivalentPeakDissipationResistance(const StageParams& stage, double ppk);
 

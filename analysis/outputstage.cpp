@@ -25,6 +25,9 @@ OutputStage::OutputStage(const StageParams& params) : params_(params) {
   const Extended im = std::sin(static_cast<Extended>(params.phaseRad));
   supplyRatio_ = std::hypot(re, im);
   psi_ = std::atan2(im, re);
+  // Exactly 1 and 0 for a resistive load (im = 0).
+  cosPsi_ = re / supplyRatio_;
+  sinPsi_ = im / supplyRatio_;
 }
 
 double OutputStage::VpMax() const {
@@ -40,6 +43,14 @@ VceIc OutputStage::PointAt(double vp, double u) const {
   const Extended v = vp;
   const Extended vce = params_.vcc - v * supplyRatio_ * std::sin(u + psi_);
   const Extended ic = v * std::sin(static_cast<Extended>(u)) / (params_.devices * params_.loadOhms);
+  return {static_cast<double>(vce), static_cast<double>(ic)};
+}
+
+VceIc OutputStage::PointAt(double vp, const HalfCycleAngle& at) const {
+  const Extended v = vp;
+  const Extended sinShifted = at.sinU * cosPsi_ + at.cosU * sinPsi_;
+  const Extended vce = params_.vcc - v * supplyRatio_ * sinShifted;
+  const Extended ic = v * at.sinU / (params_.devices * params_.loadOhms);
   return {static_cast<double>(vce), static_cast<double>(ic)};
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/peaksearch.h"
@@ -25,6 +26,18 @@ struct StageParams {
   double loadOhms = 0;  // |Z|, Ω, > 0
   double phaseRad = 0;  // φ, the current lags for φ > 0; |φ| < π/2
   double devices = 1;   // N, ≥ 1
+};
+
+// An angle u of the half cycle with its sine and cosine, for curves traced at the same angles
+// time and again: sines in extended precision are most of the cost of a point.
+struct HalfCycleAngle {
+  explicit HalfCycleAngle(double angle)
+      : u(angle),
+        sinU(std::sin(static_cast<Extended>(angle))),
+        cosU(std::cos(static_cast<Extended>(angle))) {}
+  double u;
+  Extended sinU;
+  Extended cosU;
 };
 
 // The point of largest instantaneous dissipation of one device.
@@ -60,6 +73,9 @@ class OutputStage {
   // The device at amplitude vp, the angle u (0 to π) after the current's zero crossing:
   //   Vce = Vcc − Vp·(|Z + Ro| / |Z|)·sin(u + ψ),  Ic = Vp·sin u / (N·|Z|).
   VceIc PointAt(double vp, double u) const;
+  // The same at an angle whose sine and cosine are at hand: sin(u + ψ) from them, to within a
+  // few units of the extended precision's last place of the above.
+  VceIc PointAt(double vp, const HalfCycleAngle& at) const;
   // count points (at least 2) evenly spaced in u from 0 to π.
   std::vector<VceIc> Trajectory(double vp, int count) const;
 
@@ -90,6 +106,8 @@ class OutputStage {
   StageParams params_;
   Extended supplyRatio_;  // C = |Z + Ro| / |Z|
   Extended psi_;          // ψ = arg(Z + Ro)
+  Extended cosPsi_;
+  Extended sinPsi_;
 };
 
 // Rounds an intermediate to a double, raising the program's overflow error where it does not fit.

@@ -16,9 +16,10 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA holds
 constexpr double kHalfPi = 1.57079632679489661923;
-constexpr int kBisectionSteps = 200;
+// Enough for a bisection over the whole double range; the search below needs far fewer.
+constexpr int kSearchSteps = 200;
 // The first-leaving amplitude is wanted to far better than the four digits a verdict shows it
-// with; bisecting on to adjacent doubles would cost twice the half-cycle searches for nothing.
+// with; searching on to adjacent doubles would cost more half-cycle searches for nothing.
 constexpr double kAmplitudeTolerance = 1e-10;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
@@ -33,17 +34,81 @@ double ToDoubleSaturating(Extended value) {
   return static_cast<double>(value);
 }
 
-// The smallest amplitude in (0, vpMax] at which outside(vp) holds, where outside is false at 0,
-// true at vpMax and switches once: bisection to within kAmplitudeTolerance of it, relative.
-double FirstAmplitude(double vpMax, const std::function<bool(double)>& outside) {
-  double inside = 0;
-  double out = vpMax;
-  for (int step = 0; step < kBisectionSteps; ++step) {
-    const double mid = inside + (out - inside) / 2;
-    if (mid <= inside || mid >= out || out - inside <= out * kAmplitudeTolerance) break;
-    (outside(mid) ? out : inside) = mid;
+// A current limit's ratio of allowed to actual current at its worst over the half cycle of one
+// amplitude, and the angle where that worst lies.
+struct Worst {
+  double ratio;
+  double angle;
+};
+
+// Where a limit is first crossed: the amplitude, and the worst of its trajectory.
+struct Crossing {
+  double vp;
+  Worst worst;
+};
+
+// How far past a limit a ratio of allowed to actual current is: actual over allowed less one.
+// Zero current (0 V amplitude) gives −1, and it grows about in proportion with the amplitude
+// (MODEL.md), so a secant through two amplitudes lands near where it reaches 0.
+double Overshoot(double ratio) {
+  return 1 / ratio - 1;
+}
+
+// The smallest amplitude in (0, vpMax] at which a limit is crossed, given worst(vp), whose ratio is
+// 1 or more below it and less than 1 from it to vpMax, where it is atMax (ratio > 0). Found to
+// within kAmplitudeTolerance relative, and never below it: the outer end of a bracket that secant
+// steps on Overshoot narrow, with Anderson–Björck's weighting so that an end that stays does not
+// slow them, and a bisection wherever a step would not be under half the one before last, as in
+// Brent's method. A handful of half-cycle searches, where a bisection takes some 35.
+Crossing FirstAmplitude(double vpMax, Worst atMax, const std::function<Worst(double)>& worst) {
+  constexpr int kInside = 0;
+  constexpr int kOutside = 1;
+  std::array<double, 2> end{0, vpMax};
+  std::array<double, 2> over{-1, Overshoot(atMax.ratio)};  // at 0 V nothing flows
+  Worst outsideWorst = atMax;
+  int moved = -1;  // the end the last step moved
+  double stepLast = kInfinity;
+  double stepBefore = kInfinity;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const double inside = end[kInside];
+    const double outside = end[kOutside];
+    const double width = outside - inside;
+    if (!(width > outside * kAmplitudeTolerance)) break;
+    const double last = moved == kInside ? inside : outside;
+    // A quarter of the tolerance of the crossing, as far as the bracket tells it.
+    const double near = (inside > 0 ? inside : outside) * kAmplitudeTolerance / 4;
+    double at = inside + width / 2;
+    if (std::isfinite(over[kInside]) && std::isfinite(over[kOutside]) &&
+        over[kOutside] > over[kInside]) {
+      const double secant = inside + width * (-over[kInside] / (over[kOutside] - over[kInside]));
+      if (std::fabs(secant - last) <= stepBefore / 2) at = secant;
+    }
+    // A point that near the last one tells nothing new: go that far past it instead, so that the
+    // bracket closes if the crossing lies between.
+    if (std::fabs(at - last) < near) at = moved == kInside ? last + near : last - near;
+    // Nor one that near either end; near 0 the scale of the crossing is not known yet.
+    at = std::min(at, outside - near);
+    if (inside > 0) at = std::max(at, inside + near);
+    if (!(at > inside && at < outside)) at = inside + width / 2;
+    if (!(at > inside && at < outside)) break;
+
+    const Worst there = worst(at);
+    const double value = Overshoot(there.ratio);
+    const int side = there.ratio < 1 ? kOutside : kInside;
+    if (side == kOutside) outsideWorst = there;
+    if (side == moved && over[side] != 0) {
+      // The other end stays a second time: its weight shrinks by as much as this end's overshoot
+      // fell (Anderson–Björck), or by half where that would not shrink it.
+      const double m = 1 - value / over[side];
+      over[1 - side] *= m > 0 ? m : 0.5;
+    }
+    end[side] = at;
+    over[side] = value;
+    moved = side;
+    stepBefore = stepLast;
+    stepLast = std::fabs(at - last);
   }
-  return out;
+  return {end[kOutside], outsideWorst};
 }
 
 double ExcessPercent(double ratio) {
@@ -171,39 +236,46 @@ SoaBoundary DeratedBoundary(const AnalysisInputs& in, double tc) {
 }
 
 SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary) {
+  return JudgeTrajectory(stage, boundary, stage.Peak());
+}
+
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary,
+                           const PeakDissipation& fullSwing) {
   const StageParams& p = stage.Params();
   const double vpMax = stage.VpMax();
   const Extended perAmpere = static_cast<Extended>(p.devices) * p.loadOhms;  // Vp per peak Ic
 
   // Each current limit, as a ratio of allowed to actual current at its worst over the half cycle
   // of amplitude vp, with the angle where that worst lies. Each worst only deepens as vp grows
-  // (MODEL.md), so the full swing sets the margin and a bisection finds where a limit is first
-  // crossed.
-  struct Worst {
-    double ratio;
-    double angle;
-  };
+  // (MODEL.md), so the full swing sets the margin and a search on the amplitude finds where a
+  // limit is first crossed.
   const auto icMaxWorst = [&](double vp) -> Worst {
     if (!(boundary.IcMax() > 0)) return {0, kHalfPi};
     return {ToDoubleSaturating(boundary.IcMax() * perAmpere / vp), kHalfPi};
   };
   const auto dissipationWorst = [&](double vp) -> Worst {
-    const PeakDissipation peak = stage.PeakUpTo(vp);
+    const PeakDissipation peak = vp == vpMax ? fullSwing : stage.PeakUpTo(vp);
     if (!(boundary.Pc() > 0)) return {0, peak.angle};
     return {ToDoubleSaturating(boundary.Pc() / static_cast<Extended>(peak.watts)), peak.angle};
   };
+  // allowed / actual = f·I1·(V1 / Vce)^n / (Vp·sin u / (N|Z|)), in logarithms: the powers of a
+  // steep line leave any floating-point range. The terms that stay with the amplitude, once.
+  const std::optional<SecondBreakdownLine>& sb = boundary.SecondBreakdown();
+  const double sbExponent = sb ? sb->Exponent() : 0;
+  const bool sbAllows = boundary.SecondBreakdownFactor() > 0;
+  Extended sbLnScale = 0;  // ln f + ln I1 + ln(N|Z|)
+  Extended sbLnV1 = 0;     // n·ln V1
+  if (sb && sbAllows) {
+    sbLnScale = std::log(static_cast<Extended>(boundary.SecondBreakdownFactor())) +
+                std::log(static_cast<Extended>(sb->i1)) + std::log(perAmpere);
+    sbLnV1 = sbExponent * std::log(static_cast<Extended>(sb->v1));
+  }
   const auto secondBreakdownWorst = [&](double vp) -> Worst {
-    const SecondBreakdownLine& sb = *boundary.SecondBreakdown();
-    const double n = sb.Exponent();
-    const HalfCycleShape shape = stage.Shape(vp, n);
+    const HalfCycleShape shape = stage.Shape(vp, sbExponent);
     const Extended u = ArgMaxOnHalfCycle(shape);
-    if (!(boundary.SecondBreakdownFactor() > 0)) return {0, static_cast<double>(u)};
-    // allowed / actual = f·I1·(V1 / Vce)^n / (Vp·sin u / (N|Z|)), in logarithms: the powers of a
-    // steep line leave any floating-point range.
-    const Extended lnRatio = std::log(static_cast<Extended>(boundary.SecondBreakdownFactor())) +
-                             std::log(static_cast<Extended>(sb.i1)) + std::log(perAmpere) -
-                             std::log(static_cast<Extended>(vp)) +
-                             n * std::log(static_cast<Extended>(sb.v1)) - shape.LogAt(u);
+    if (!sbAllows) return {0, static_cast<double>(u)};
+    const Extended lnRatio =
+        sbLnScale - std::log(static_cast<Extended>(vp)) + sbLnV1 - shape.LogAt(u);
     return {ToDoubleSaturating(std::exp(lnRatio)), static_cast<double>(u)};
   };
 
@@ -213,13 +285,12 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
   };
   std::vector<Check> checks{{SoaLimit::IcMax, icMaxWorst},
                             {SoaLimit::Dissipation, dissipationWorst}};
-  if (boundary.SecondBreakdown())
-    checks.push_back({SoaLimit::SecondBreakdown, secondBreakdownWorst});
+  if (sb) checks.push_back({SoaLimit::SecondBreakdown, secondBreakdownWorst});
 
   SoaVerdict verdict;
   verdict.margin = kInfinity;
-  // The limits crossed, each with its full-swing ratio.
-  std::vector<std::pair<const Check*, double>> crossed;
+  // The limits crossed, each with its worst at full swing.
+  std::vector<std::pair<const Check*, Worst>> crossed;
   for (const Check& check : checks) {
     const Worst worst = check.worst(vpMax);
     if (worst.ratio < verdict.margin) {
@@ -227,26 +298,39 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary
       verdict.worstLimit = check.limit;
       verdict.worstPoint = stage.PointAt(vpMax, worst.angle);
     }
-    if (worst.ratio < 1) crossed.emplace_back(&check, worst.ratio);
+    if (worst.ratio < 1) crossed.emplace_back(&check, worst);
   }
   verdict.vceMax = stage.ConductingVceMax(vpMax);
   const bool vceoCrossed = verdict.vceMax > boundary.Vceo();
   verdict.safe = crossed.empty() && !vceoCrossed;
   if (verdict.safe) return verdict;
 
+  // The limit furthest past at full swing is most often the one crossed first: looked for first,
+  // it leaves the others a check each. Of limits crossed at one amplitude the first checked
+  // (IcMax, dissipation, second breakdown) is named.
+  std::stable_sort(crossed.begin(), crossed.end(),
+                   [](const auto& a, const auto& b) { return a.second.ratio < b.second.ratio; });
   verdict.leaveVp = kInfinity;
-  for (const auto& entry : crossed) {
-    const Check* check = entry.first;
-    const double ratio = entry.second;
-    double vp = 0;
-    if (ratio > 0) {
-      vp = FirstAmplitude(vpMax, [&](double v) { return check->worst(v).ratio < 1; });
+  for (const auto& [check, atMax] : crossed) {
+    // A limit allowing nothing is crossed at once, at the full swing's worst point.
+    Crossing crossing{0, atMax};
+    if (atMax.ratio > 0) {
+      // A limit that the trajectory where an earlier one is first crossed still keeps to is
+      // crossed later; one it does not is crossed below that amplitude, so looked for there.
+      Crossing bound{vpMax, atMax};
+      if (std::isfinite(verdict.leaveVp)) {
+        if (verdict.leaveVp == 0) continue;  // nothing comes before
+        bound = {verdict.leaveVp, check->worst(verdict.leaveVp)};
+        if (!(bound.worst.ratio < 1)) continue;
+      }
+      crossing = FirstAmplitude(bound.vp, bound.worst, check->worst);
     }
-    if (vp < verdict.leaveVp) {
-      verdict.leaveVp = vp;
+    if (crossing.vp < verdict.leaveVp ||
+        (crossing.vp == verdict.leaveVp && check->limit < verdict.firstLimit)) {
+      verdict.leaveVp = crossing.vp;
       verdict.firstLimit = check->limit;
-      verdict.leavePoint = stage.PointAt(vp, check->worst(vp > 0 ? vp : vpMax).angle);
-      verdict.excessPercent = ExcessPercent(ratio);
+      verdict.leavePoint = stage.PointAt(crossing.vp, crossing.worst.angle);
+      verdict.excessPercent = ExcessPercent(atMax.ratio);
     }
   }
   if (vceoCrossed) {

@@ -104,5 +104,8 @@ struct SoaVerdict {
 };
 
 SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary);
+// The same with the stage's Peak() already at hand.
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary,
+                           const PeakDissipation& fullSwing);
 
 }  // namespace korvane

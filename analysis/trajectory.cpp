@@ -32,7 +32,7 @@ std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResul
   // an ellipse 300 pixels across), and more toward its ends, each √2 times closer to the end than
   // the one before, from 20° down to a thousandth of a degree: there the current falls to zero,
   // which on log axes is a long way down, a sixth of a decade between points.
-  static const std::vector<double> angles = [] {
+  static const std::vector<HalfCycleAngle> angles = [] {
     constexpr double kDegree = kPi / 180;
     constexpr int kEndPoints = 2 * 29;  // 20° to 0.001°, √2 apart, at each end
     std::vector<double> u;
@@ -43,7 +43,7 @@ std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResul
       u.push_back(kPi - end);
     }
     std::sort(u.begin(), u.end());
-    return u;
+    return std::vector<HalfCycleAngle>(u.begin(), u.end());
   }();
   std::array<std::optional<LoadCurves>, kLoadCount> loads;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
@@ -53,11 +53,12 @@ std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResul
     const OutputStage resistive(StageFor(result.inputs, f->loadOhms, 0));
     const double resistiveVp = resistive.VpMax();
     LoadCurves curves;
-    for (double u : angles) {
-      curves.trajectory.push_back(reactive.PointAt(f->vpMax, u));
+    curves.trajectory.reserve(angles.size());
+    for (const HalfCycleAngle& at : angles) {
+      curves.trajectory.push_back(reactive.PointAt(f->vpMax, at));
       // With φ = 0 the half cycle runs out along the line and back; once is enough, and a dashed
       // line drawn twice over itself would look solid.
-      if (u <= kPi / 2) curves.resistive.push_back(resistive.PointAt(resistiveVp, u));
+      if (at.u <= kPi / 2) curves.resistive.push_back(resistive.PointAt(resistiveVp, at));
     }
     curves.resistive.push_back(resistive.PointAt(resistiveVp, kPi / 2));
     curves.peakCurrent =

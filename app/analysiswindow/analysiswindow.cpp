@@ -306,8 +306,7 @@ void AnalysisWindow::Calculate() {
   // Everything is computed before anything is shown, so a failure half-way leaves the last good
   // figures whole.
   ChartData data;
-  PhaseSweeps sweeps = sweeps_;
-  std::array<std::optional<SweepKey>, kLoadCount> keys = sweepKeys_;
+  auto sweeps = sweeps_;
   try {
     data.result = Analyse(ReadAnalysisInputs(design_, texts));
     data.loads = TraceLoads(data.result);
@@ -315,10 +314,21 @@ void AnalysisWindow::Calculate() {
     const AnalysisInputs& in = data.result.inputs;
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       const double load = in.loads[k];
-      const SweepKey key{in.vcc, in.supplyRo, in.vsat, in.devices, load};
-      if (keys[k] == key) continue;
-      sweeps[k] = load == 0 ? std::vector<PhasePoint>{} : SweepPhase(in, load, kSweepPoints);
-      keys[k] = key;
+      const SweepKey key{in.vcc, in.supplyRo, in.vsat, load};
+      std::optional<Sweep>& sweep = sweeps[k];
+      if (sweep && sweep->key == key) {
+        if (sweep->devices == in.devices) {
+          data.sweeps[k] = sweep->points;
+          continue;
+        }
+        if (auto rescaled = RescaleSweep(sweep->points, sweep->devices, in)) {
+          data.sweeps[k] = std::move(*rescaled);
+          continue;
+        }
+      }
+      sweep = Sweep{key, in.devices,
+                    load == 0 ? std::vector<PhasePoint>{} : SweepPhase(in, load, kSweepPoints)};
+      data.sweeps[k] = sweep->points;
     }
   } catch (const AnalysisInputError& error) {
     ShowProblem(error.Field(), error.Message());
@@ -328,8 +338,6 @@ void AnalysisWindow::Calculate() {
     return;
   }
   sweeps_ = std::move(sweeps);
-  sweepKeys_ = keys;
-  data.sweeps = sweeps_;
   data_ = std::move(data);
   ClearMarks();
   ShowFigures();
@@ -393,8 +401,10 @@ void AnalysisWindow::ClearMarks() {
     edit->setProperty("invalid", false);
     edit->setAccessibleDescription(QString());
   }
-  status_->clear();
-  statusField_->clear();
+  // Clearing an empty label would still paint it, and the window under it, again.
+  for (QLabel* label : {status_, statusField_}) {
+    if (!label->text().isEmpty()) label->clear();
+  }
 }
 
 void AnalysisWindow::ShowReadout(std::optional<QPointF> position) {

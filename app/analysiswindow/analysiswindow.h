@@ -92,18 +92,22 @@ class AnalysisWindow final : public QWidget {
   std::optional<ChartData> data_;
   bool placed_ = false;  // fitted on its screen and centred, at its first showing
 
-  // The phase sweep depends on the supply, the stage and the load but not on φ, the ratings or
-  // the second breakdown, so typing those keeps it.
+  // The phase sweep of each load as last computed. It depends on the supply, the stage and the
+  // load but not on φ, the ratings or the second breakdown, so typing those keeps it; N only
+  // scales it.
   struct SweepKey {
     double vcc = 0;
     double supplyRo = 0;
     double vsat = 0;
-    double devices = 0;
     double load = 0;
     bool operator==(const SweepKey&) const = default;
   };
-  std::array<std::optional<SweepKey>, kLoadCount> sweepKeys_;
-  PhaseSweeps sweeps_;
+  struct Sweep {
+    SweepKey key;
+    double devices = 0;  // the N it was computed for
+    std::vector<PhasePoint> points;
+  };
+  std::array<std::optional<Sweep>, kLoadCount> sweeps_;
 };
 
 }  // namespace korvane

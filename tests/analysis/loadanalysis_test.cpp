@@ -113,6 +113,41 @@ TEST(LoadAnalysis, PhaseSweepForTheSecondChart) {
   for (std::size_t k = 1; k < sweep.size(); ++k) EXPECT_LT(sweep[k].epdr, sweep[k - 1].epdr);
 }
 
+TEST(LoadAnalysis, PhaseSweepRescaledForAnotherNumberOfDevices) {
+  // N devices share the current at the same Vce: Ppk per device is 1/N of one device's and EPDR
+  // stays. Howard's closed form with Ro 0 and Vsat 0, N = 1 to 2; and with Ro and Vsat, each way
+  // between 1 and 3, against the sweep made for that N.
+  const std::vector<PhasePoint> two =
+      RescaleSweep(SweepPhase(StageInputs(30, 0, 0, 1), 8, 4), 1, StageInputs(30, 0, 0, 2)).value();
+  const double a = 5 * kPi / 6;
+  for (const PhasePoint& p : two) {
+    const double phi = p.phaseDeg * kPi / 180;
+    const double howard = 8 * 0.25 / ((1 - std::sin(a + 2 * phi / 3)) * std::sin(a - phi / 3));
+    EXPECT_LT(Relative(p.epdr, howard), 1e-12) << p.phaseDeg;
+    EXPECT_LT(Relative(p.ppk, 900 / (4 * 2 * howard)), 1e-12) << p.phaseDeg;
+  }
+  const AnalysisInputs one = StageInputs(40, 0.5, 2, 1);
+  const AnalysisInputs three = StageInputs(40, 0.5, 2, 3);
+  const struct {
+    const AnalysisInputs& from;
+    const AnalysisInputs& to;
+  } ways[] = {{one, three}, {three, one}};
+  for (const auto& way : ways) {
+    const std::vector<PhasePoint> rescaled =
+        RescaleSweep(SweepPhase(way.from, 4, 7), way.from.devices, way.to).value();
+    const std::vector<PhasePoint> direct = SweepPhase(way.to, 4, 7);
+    ASSERT_EQ(rescaled.size(), direct.size());
+    for (std::size_t k = 0; k < direct.size(); ++k) {
+      EXPECT_EQ(rescaled[k].phaseDeg, direct[k].phaseDeg);
+      EXPECT_LT(Relative(rescaled[k].ppk, direct[k].ppk), 1e-15) << way.to.devices << " " << k;
+      EXPECT_LT(Relative(rescaled[k].epdr, direct[k].epdr), 1e-15) << way.to.devices << " " << k;
+    }
+  }
+  // 1e-155 V: Ppk about 1e-311 W, below the normal doubles; scaling would keep its lost digits.
+  EXPECT_FALSE(RescaleSweep(SweepPhase(StageInputs(1e-155, 0, 0, 1), 8, 3), 1,
+                            StageInputs(1e-155, 0, 0, 2)));
+}
+
 TEST(LoadAnalysis, EveryLoadButNone) {
   AnalysisInputs in = BusyInputs();
   in.loads = {8, 0, 4};

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "analysis/analysisfigures.h"
 #include "analysis/loadanalysis.h"
+#include "analysis/peaksearch.h"
 #include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
@@ -191,6 +193,83 @@ TEST_F(Verdict, WhereTheTrajectoryFirstLeaves) {
     } else {
       EXPECT_NEAR(v.excessPercent, r.excessPercent, 1e-9) << r.what;
     }
+  }
+}
+
+// Allowed over actual current at the worst point of the trajectory of amplitude vp, for one limit,
+// from the trajectory's own points; the angle of that point in *angle.
+double WorstRatio(const OutputStage& stage, const SoaBoundary& boundary, SoaLimit limit, double vp,
+                  double* angle) {
+  const StageParams& p = stage.Params();
+  switch (limit) {
+    case SoaLimit::IcMax:
+      *angle = kPi / 2;
+      return boundary.IcMax() * p.devices * p.loadOhms / vp;
+    case SoaLimit::Dissipation: {
+      const PeakDissipation peak = stage.PeakUpTo(vp);
+      *angle = peak.angle;
+      return boundary.Pc() / peak.watts;
+    }
+    default: {
+      *angle = static_cast<double>(
+          ArgMaxOnHalfCycle(stage.Shape(vp, boundary.SecondBreakdown()->Exponent())));
+      const VceIc at = stage.PointAt(vp, *angle);
+      return boundary.LimitCurrent(SoaLimit::SecondBreakdown, at.vce) / at.ic;
+    }
+  }
+}
+
+TEST(FirstLeaving, SameAmplitudeAsAPlainBisection) {
+  // Each design crosses one limit only; the amplitude where it first does, bisected here to 1e-13
+  // relative on the limit's own ratio, and the point shown for it to four digits.
+  const struct {
+    const char* what;
+    double supplyRo, vsat, devices, load, phaseDeg;
+    SoaLimit limit;
+    double icMax, pc;
+    std::optional<SecondBreakdownLine> sb;
+    double sbFactor;
+  } rows[] = {
+      {"dissipation, resistive", 0, 0, 1, 8, 0, SoaLimit::Dissipation, 1e6, 30, {}, 1},
+      {"dissipation, 60°", 0.3, 2, 2, 4, 60, SoaLimit::Dissipation, 1e6, 60, {}, 1},
+      {"dissipation, 85°", 0.1, 1, 3, 2, 85, SoaLimit::Dissipation, 1e6, 30, {}, 1},
+      {"dissipation, −50°", 0.2, 0.5, 1, 6, -50, SoaLimit::Dissipation, 1e6, 45, {}, 1},
+      {"IcMax", 0.5, 1, 2, 4, 30, SoaLimit::IcMax, 3, 1e6, {}, 1},
+      // Left at 10 A · 1e-290 Ω = 1e-289 V, a thousand halvings below full swing.
+      {"IcMax, tiny load", 0, 0, 1, 1e-290, 45, SoaLimit::IcMax, 10, 1e6, {}, 1},
+      // n = 0.5, 3 and ln 40 / ln 2 = 5.32.
+      {"shallow line", 0, 0, 1, 8, 20, SoaLimit::SecondBreakdown, 1e6, 1e6,
+       SecondBreakdownLine{10, 5, 1000, 0.5}, 1},
+      {"steep line", 0.2, 1, 2, 4, 45, SoaLimit::SecondBreakdown, 1e6, 1e6,
+       SecondBreakdownLine{20, 5, 40, 0.625}, 0.8},
+      {"steeper line, derated", 0.1, 2, 1, 8, -70, SoaLimit::SecondBreakdown, 1e6, 1e6,
+       SecondBreakdownLine{15, 8, 30, 0.2}, 0.7},
+      {"line crossed just short of full swing", 0, 0, 1, 8, 0, SoaLimit::SecondBreakdown, 1e6, 1e6,
+       SecondBreakdownLine{20, 2.3, 40, 0.575}, 1},
+  };
+  for (const auto& r : rows) {
+    const OutputStage stage(
+        StageFor(StageInputs(40, r.supplyRo, r.vsat, r.devices), r.load, r.phaseDeg));
+    const SoaBoundary boundary(r.icMax, r.pc, 1e6, r.sb, r.sbFactor);
+    double angle = 0;
+    ASSERT_LT(WorstRatio(stage, boundary, r.limit, stage.VpMax(), &angle), 1) << r.what;
+    double inside = 0;
+    double outside = stage.VpMax();
+    while (outside - inside > outside * 1e-13) {
+      const double mid = (inside + outside) / 2;
+      (WorstRatio(stage, boundary, r.limit, mid, &angle) < 1 ? outside : inside) = mid;
+    }
+    WorstRatio(stage, boundary, r.limit, outside, &angle);
+    const VceIc expected = stage.PointAt(outside, angle);
+
+    const SoaVerdict v = JudgeTrajectory(stage, boundary);
+    EXPECT_EQ(v.firstLimit, r.limit) << r.what;
+    // Never inside the area (but for rounding: the search takes the second-breakdown ratio in
+    // logarithms), and within the search's 1e-10 of where it is first left.
+    EXPECT_GE(v.leaveVp, inside * (1 - 1e-13)) << r.what;
+    EXPECT_LE(v.leaveVp, outside * (1 + 1e-10)) << r.what;
+    EXPECT_EQ(RoundSignificant(v.leavePoint.vce, 4), RoundSignificant(expected.vce, 4)) << r.what;
+    EXPECT_EQ(RoundSignificant(v.leavePoint.ic, 4), RoundSignificant(expected.ic, 4)) << r.what;
   }
 }
 

@@ -150,6 +150,48 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
   EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));  // Rl-3 is 0: none
 }
 
+// The phase chart's sweep follows N as typed (Ppk per device is 1/N of one device's, EPDR stays)
+// and the supply as changed in the main window, whichever changes first.
+TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheDevicesAndTheSupply) {
+  Open();
+  const PhaseSweeps one = window->Data()->sweeps;
+  // The sweep made for the window's inputs as they stand now.
+  const auto expectMadeAfresh = [this](const char* when) {
+    const ChartData& data = *window->Data();
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      const double load = data.result.inputs.loads[k];
+      const std::vector<PhasePoint>& shown = data.sweeps[k];
+      const std::vector<PhasePoint> made =
+          load == 0 ? std::vector<PhasePoint>{}
+                    : SweepPhase(data.result.inputs, load, static_cast<int>(shown.size()));
+      ASSERT_EQ(shown.size(), made.size()) << when;
+      for (std::size_t j = 0; j < made.size(); ++j) {
+        EXPECT_LT(Relative(shown[j].ppk, made[j].ppk), 1e-15) << when << " " << k << " " << j;
+        EXPECT_LT(Relative(shown[j].epdr, made[j].epdr), 1e-15) << when << " " << k << " " << j;
+      }
+    }
+  };
+  TypeHere("DevicesEdit", QStringLiteral("3"));
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    const std::vector<PhasePoint>& three = window->Data()->sweeps[k];
+    ASSERT_EQ(three.size(), one[k].size());
+    for (std::size_t j = 0; j < three.size(); ++j) {
+      EXPECT_LT(Relative(three[j].ppk, one[k][j].ppk / 3), 1e-15) << k << " " << j;
+      EXPECT_LT(Relative(three[j].epdr, one[k][j].epdr), 1e-15) << k << " " << j;
+    }
+  }
+  expectMadeAfresh("N 3");
+  Type("Edit14", QStringLiteral("0.25"));
+  Click("Button1");
+  expectMadeAfresh("Ro 0.25 Ω, N 3");
+  TypeHere("DevicesEdit", QStringLiteral("1"));
+  expectMadeAfresh("Ro 0.25 Ω, N 1");
+  Type("Edit14", QStringLiteral("1"));
+  Click("Button1");
+  EXPECT_EQ(window->Data()->sweeps[0].back().ppk, one[0].back().ppk);  // as at the start
+  expectMadeAfresh("back to the defaults");
+}
+
 // The default design: 6 Ω at 45° peaks at 79.46 W per device, above the main chart's derated
 // 85 / 1.3 = 65.38 W, so it leaves the derated area; 8 Ω stays inside it.
 TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
