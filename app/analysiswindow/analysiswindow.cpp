@@ -246,8 +246,6 @@ QWidget* AnalysisWindow::MakeTable() {
   // One line of text a row; only the verdict's row grows to its wrapped lines.
   table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  // As tall as its rows, so the chart above takes the rest.
-  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   return table_;
@@ -368,10 +366,13 @@ void AnalysisWindow::ShowFigures() {
       verdictChanged |= SetCell(cell, value.text, color) && verdict;
     }
   }
-  // Only the verdict wraps; the other rows keep one line's height.
+  // Only the verdict wraps; the other rows keep one line's height. The table, as tall as its
+  // rows so that the chart above takes the rest, changes its size only with that row's.
   if (verdictChanged) {
-    table_->resizeRowToContents(WindowRowOf(AnalysisFigure::Verdict));
-    table_->updateGeometry();
+    const int row = WindowRowOf(AnalysisFigure::Verdict);
+    const int height = table_->rowHeight(row);
+    table_->resizeRowToContents(row);
+    if (table_->rowHeight(row) != height) table_->updateGeometry();
   }
 }
 
