@@ -9,6 +9,28 @@
 
 namespace korvane {
 
+namespace {
+
+// More texts than this in one font (a chart carries a few dozen) and its memory starts afresh.
+constexpr qsizetype kRememberedWidths = 4096;
+
+}  // namespace
+
+SceneMetrics::SceneMetrics(const QFont& font) : QFontMetricsF(font) {
+  // One memory per font and resolution: the font's description alone does not say how large its
+  // text comes out on the screen, its line height does. Scenes are laid out on the GUI thread;
+  // another thread would keep its own.
+  thread_local QHash<QString, QHash<QString, qreal>> widths;
+  widths_ = &widths[font.key() + QLatin1Char('/') + QString::number(height(), 'g', 17)];
+  if (widths_->size() > kRememberedWidths) widths_->clear();
+}
+
+double SceneMetrics::Width(const QString& text) const {
+  const auto known = widths_->constFind(text);
+  if (known != widths_->constEnd()) return *known;
+  return *widths_->insert(text, horizontalAdvance(text));
+}
+
 void PaintScene(QPainter& painter, const PlotScene& scene) {
   painter.fillRect(QRectF(QPointF(0, 0), scene.size), Qt::white);
   bool clipping = false;
