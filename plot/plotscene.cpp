@@ -5,14 +5,21 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 #include "canvas/colors.h"
 
 namespace korvane {
 
 namespace {
 
-// More texts than this in one font (a chart carries a few dozen) and its memory starts afresh.
+// More texts than this in one font (a chart carries a few dozen), or more fonts than this, and
+// the memory starts afresh.
 constexpr qsizetype kRememberedWidths = 4096;
+constexpr std::size_t kRememberedFonts = 16;
 
 }  // namespace
 
@@ -20,9 +27,24 @@ SceneMetrics::SceneMetrics(const QFont& font) : QFontMetricsF(font) {
   // One memory per font and resolution: the font's description alone does not say how large its
   // text comes out on the screen, its line height does. Scenes are laid out on the GUI thread;
   // another thread would keep its own.
-  thread_local QHash<QString, QHash<QString, qreal>> widths;
-  widths_ = &widths[font.key() + QLatin1Char('/') + QString::number(height(), 'g', 17)];
-  if (widths_->size() > kRememberedWidths) widths_->clear();
+  struct Memory {
+    QFont font;
+    qreal height;
+    QHash<QString, qreal> widths;
+  };
+  thread_local std::vector<std::unique_ptr<Memory>> memories;
+  const qreal lineHeight = height();
+  auto known = std::find_if(memories.begin(), memories.end(), [&](const auto& memory) {
+    return memory->height == lineHeight && memory->font == font;
+  });
+  if (known == memories.end()) {
+    if (memories.size() >= kRememberedFonts) memories.clear();
+    memories.push_back(std::make_unique<Memory>(Memory{font, lineHeight, {}}));
+    known = std::prev(memories.end());
+  }
+  QHash<QString, qreal>& widths = (*known)->widths;
+  if (widths.size() > kRememberedWidths) widths.clear();
+  widths_ = &widths;
 }
 
 double SceneMetrics::Width(const QString& text) const {
