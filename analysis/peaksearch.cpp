@@ -4,6 +4,7 @@
 #include "analysis/peaksearch.h"
 #include "core/mathconstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -64,6 +65,23 @@ class Slope {
   double alpha_, gamma_, delta_, cosPsi_, sinPsi_, bound2_, slack_;
 };
 
+// Rough logarithms of s further apart than this are never a rounding apart.
+constexpr double kNearTie = 1e-9;
+
+// The first of the angles where s is largest, compared in extended precision.
+Extended ArgMaxOf(const HalfCycleShape& shape, const std::vector<double>& angles) {
+  Extended best = angles.front();
+  Extended bestLog = shape.LogAt(best);
+  for (std::size_t k = 1; k < angles.size(); ++k) {
+    const Extended value = shape.LogAt(angles[k]);
+    if (value > bestLog) {
+      bestLog = value;
+      best = angles[k];
+    }
+  }
+  return best;
+}
+
 // The zero of T in [a, b], where T(a) and T(b) differ in sign: Newton's steps kept inside a
 // shrinking bracket, bisection wherever a step would leave it.
 double Refine(const Slope& slope, double a, double b) {
@@ -82,6 +100,16 @@ double Refine(const Slope& slope, double a, double b) {
     u = next;
   }
   return u;
+}
+
+// ln s in double precision, off by a few units of its last place but where Vce all but vanishes:
+// there s is far below its largest value.
+double RoughLogAt(const HalfCycleShape& shape, double u) {
+  const double current = std::sin(u);
+  const double vce = static_cast<double>(shape.alpha) -
+                     static_cast<double>(shape.beta) * std::sin(u + static_cast<double>(shape.psi));
+  if (!(current > 0) || !(vce > 0)) return -std::numeric_limits<double>::infinity();
+  return std::log(current) + static_cast<double>(shape.n) * std::log(vce);
 }
 
 }  // namespace
@@ -140,16 +168,22 @@ Extended ArgMaxOnHalfCycle(const HalfCycleShape& shape) {
     cells.swap(next);
   }
 
-  Extended best = kPi / 2;
-  Extended bestLog = shape.LogAt(best);
-  for (double u : candidates) {
-    const Extended value = shape.LogAt(u);
-    if (value > bestLog) {
-      bestLog = value;
-      best = u;
-    }
+  // The first of π/2 and the candidates, in that order, where s is largest. Doubles tell apart
+  // values further apart than kNearTie; only those within it of the largest are compared in
+  // extended precision, in the same order, so the answer is the one a comparison of all gives.
+  candidates.insert(candidates.begin(), kPi / 2);
+  std::vector<double> rough(candidates.size());
+  double roughest = -std::numeric_limits<double>::infinity();
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    rough[k] = RoughLogAt(shape, candidates[k]);
+    if (std::isnan(rough[k])) return ArgMaxOf(shape, candidates);
+    roughest = std::max(roughest, rough[k]);
   }
-  return best;
+  std::vector<double> near;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (rough[k] >= roughest - kNearTie) near.push_back(candidates[k]);
+  }
+  return near.size() == 1 ? near.front() : ArgMaxOf(shape, near);
 }
 
 }  // namespace korvane

@@ -81,10 +81,10 @@ QPainterPath& AxisFrame::GridPath(const AxisTick& tick) {
   return tick.decade || tick.labelled ? major_ : minor_;
 }
 
-double LabelWidth(const QFontMetricsF& metrics, const AxisMapping& axis, int maxLabels) {
+double LabelWidth(const SceneMetrics& metrics, const AxisMapping& axis, int maxLabels) {
   double width = 0;
   for (const AxisTick& tick : axis.Ticks(maxLabels)) {
-    if (tick.labelled) width = std::max(width, metrics.horizontalAdvance(FormatNumber(tick.value)));
+    if (tick.labelled) width = std::max(width, metrics.Width(FormatNumber(tick.value)));
   }
   return width;
 }

@@ -46,7 +46,7 @@ class AxisFrame {
 };
 
 // The widest of the labels an axis would carry, px.
-double LabelWidth(const QFontMetricsF& metrics, const AxisMapping& axis, int maxLabels);
+double LabelWidth(const SceneMetrics& metrics, const AxisMapping& axis, int maxLabels);
 
 // The smallest of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten at or above value
 // (> 0): the top of a linear axis. 1 for a value that is not positive and finite.

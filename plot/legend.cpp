@@ -3,7 +3,6 @@
 
 #include "plot/legend.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
 
 namespace korvane {
@@ -14,13 +13,13 @@ constexpr double kSampleLength = 20;  // px, a legend's line
 
 }  // namespace
 
-double AddLegend(PlotScene& scene, const QFontMetricsF& metrics, const QRectF& area,
+double AddLegend(PlotScene& scene, const SceneMetrics& metrics, const QRectF& area,
                  const std::vector<LegendEntry>& entries) {
   const double line = metrics.height();
   double x = area.left();
   double y = area.top();
   for (const LegendEntry& entry : entries) {
-    const double textWidth = metrics.horizontalAdvance(entry.text);
+    const double textWidth = metrics.Width(entry.text);
     const double width = kSampleLength + 4 + textWidth + 14;
     if (x > area.left() && x + width > area.right()) {
       x = area.left();

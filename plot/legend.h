@@ -13,8 +13,6 @@
 #include "canvas/colors.h"
 #include "plot/plotscene.h"
 
-class QFontMetricsF;
-
 namespace korvane {
 
 // One entry of a legend: a line in its pen, or a dot in the pen's colour, and its text.
@@ -28,7 +26,7 @@ struct LegendEntry {
 // Lays the entries out left to right from the top left of area, wrapping onto a new line where
 // an entry would pass its right edge, and returns the height taken, px. The samples and texts go
 // to the scene, outside the plot's clip.
-double AddLegend(PlotScene& scene, const QFontMetricsF& metrics, const QRectF& area,
+double AddLegend(PlotScene& scene, const SceneMetrics& metrics, const QRectF& area,
                  const std::vector<LegendEntry>& entries);
 
 }  // namespace korvane

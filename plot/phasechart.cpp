@@ -3,7 +3,6 @@
 
 #include "plot/phasechart.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -25,7 +24,7 @@ const QColor kChosenPhase(64, 64, 64);
 }  // namespace
 
 PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font) {
-  const QFontMetricsF metrics(font);
+  const SceneMetrics metrics(font);
   const double line = metrics.height();
   double ppkTop = 0;
   double epdrLo = 0;
@@ -56,7 +55,7 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
   const double rightWidth = LabelWidth(metrics, *epdrProbe, maxYLabels);
   const double left = kScenePad + leftWidth + 6;
   const double right =
-      kScenePad + std::max(rightWidth, metrics.horizontalAdvance(QStringLiteral("90")) / 2) + 6;
+      kScenePad + std::max(rightWidth, metrics.Width(QStringLiteral("90")) / 2) + 6;
   const double top = kScenePad + 2 * line + 4;
   const double bottom = kScenePad + 2 * line + 6;
   scene.plot = QRectF(left, top, size.width() - left - right, size.height() - top - bottom);
@@ -84,9 +83,8 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("|φ| (°)"), colors::kBlack});
 
   AxisFrame frame(scene, metrics);
-  frame.XAxis(
-      x, std::max(2, static_cast<int>(scene.plot.width() /
-                                      (metrics.horizontalAdvance(QStringLiteral("90")) + 18))));
+  frame.XAxis(x, std::max(2, static_cast<int>(scene.plot.width() /
+                                              (metrics.Width(QStringLiteral("90")) + 18))));
   frame.YAxis(*scene.y, maxYLabels, true, leftWidth);
   frame.YAxis(*epdrAxis, maxYLabels, false, rightWidth);
 

@@ -5,9 +5,53 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 #include "canvas/colors.h"
 
 namespace korvane {
+
+namespace {
+
+// More texts than this in one font (a chart carries a few dozen), or more fonts than this, and
+// the memory starts afresh.
+constexpr qsizetype kRememberedWidths = 4096;
+constexpr std::size_t kRememberedFonts = 16;
+
+}  // namespace
+
+SceneMetrics::SceneMetrics(const QFont& font) : QFontMetricsF(font) {
+  // One memory per font and resolution: the font's description alone does not say how large its
+  // text comes out on the screen, its line height does. Scenes are laid out on the GUI thread;
+  // another thread would keep its own.
+  struct Memory {
+    QFont font;
+    qreal height;
+    QHash<QString, qreal> widths;
+  };
+  thread_local std::vector<std::unique_ptr<Memory>> memories;
+  const qreal lineHeight = height();
+  auto known = std::find_if(memories.begin(), memories.end(), [&](const auto& memory) {
+    return memory->height == lineHeight && memory->font == font;
+  });
+  if (known == memories.end()) {
+    if (memories.size() >= kRememberedFonts) memories.clear();
+    memories.push_back(std::make_unique<Memory>(Memory{font, lineHeight, {}}));
+    known = std::prev(memories.end());
+  }
+  QHash<QString, qreal>& widths = (*known)->widths;
+  if (widths.size() > kRememberedWidths) widths.clear();
+  widths_ = &widths;
+}
+
+double SceneMetrics::Width(const QString& text) const {
+  const auto known = widths_->constFind(text);
+  if (known != widths_->constEnd()) return *known;
+  return *widths_->insert(text, horizontalAdvance(text));
+}
 
 void PaintScene(QPainter& painter, const PlotScene& scene) {
   painter.fillRect(QRectF(QPointF(0, 0), scene.size), Qt::white);

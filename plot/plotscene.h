@@ -6,6 +6,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
@@ -50,6 +52,20 @@ struct PlotScene {
   std::vector<PlotLabel> labels;
   std::optional<AxisMapping> x;
   std::optional<AxisMapping> y;
+};
+
+// The metrics of a chart's font, with the width of every text measured remembered for as long as
+// the program runs: the charts are laid out again for every change of an input and measure the
+// same tick labels and captions each time, and measuring a text shapes it.
+class SceneMetrics : public QFontMetricsF {
+ public:
+  explicit SceneMetrics(const QFont& font);
+
+  // horizontalAdvance(text), measured once.
+  double Width(const QString& text) const;
+
+ private:
+  QHash<QString, qreal>* widths_;  // this font's, at this resolution
 };
 
 // Paints a scene onto a white background, antialiased.

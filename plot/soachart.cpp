@@ -3,7 +3,6 @@
 
 #include "plot/soachart.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -93,7 +92,7 @@ std::vector<VceIc> OutlineFor(const SoaBoundary& boundary, const AxisMapping& x)
 
 PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, const QFont& font) {
   const AnalysisInputs& in = data.result.inputs;
-  const QFontMetricsF metrics(font);
+  const SceneMetrics metrics(font);
   const double line = metrics.height();
   const auto [xRange, yRange] = SoaRanges(data, scale);
   const auto xProbe = AxisMapping::Make(scale, xRange.lo, xRange.hi, 0, 1);
@@ -108,8 +107,8 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   const int maxYLabels = std::max(2, static_cast<int>((size.height() - 6 * line) / (1.3 * line)));
   const double yLabelWidth = LabelWidth(metrics, *yProbe, maxYLabels);
   const double left =
-      kScenePad + std::max(yLabelWidth, metrics.horizontalAdvance(QStringLiteral("Ic (A)"))) + 6;
-  const double right = kScenePad + metrics.horizontalAdvance(FormatNumber(xRange.hi)) / 2 + 2;
+      kScenePad + std::max(yLabelWidth, metrics.Width(QStringLiteral("Ic (A)"))) + 6;
+  const double right = kScenePad + metrics.Width(FormatNumber(xRange.hi)) / 2 + 2;
 
   // The legend above the plot, the axis titles at the ends of the axes.
   const ChartBoundary& derated = data.derated;
@@ -148,7 +147,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Vce (V)"), colors::kBlack});
 
   AxisFrame frame(scene, metrics);
-  const double xLabelWidth = metrics.horizontalAdvance(QStringLiteral("0.005")) + 16;
+  const double xLabelWidth = metrics.Width(QStringLiteral("0.005")) + 16;
   frame.XAxis(x, std::max(2, static_cast<int>(scene.plot.width() / xLabelWidth)));
   frame.YAxis(y, maxYLabels, true, left - kScenePad - 6);
 

@@ -242,12 +242,14 @@ QWidget* AnalysisWindow::MakeTable() {
     }
   }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Wider or narrower columns wrap the verdict into fewer or more lines: fitted once the header
+  // has stretched every column to the new width.
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          &AnalysisWindow::FitVerdictRow, Qt::QueuedConnection);
   table_->setWordWrap(true);
   // One line of text a row; only the verdict's row grows to its wrapped lines.
   table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  // As tall as its rows, so the chart above takes the rest.
-  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   return table_;
@@ -356,9 +358,11 @@ void AnalysisWindow::ShowFigures() {
       const bool verdict = info.figure == AnalysisFigure::Verdict;
       if (!load) {
         // A load of 0 is none, as in the information window.
-        verdictChanged |= SetCell(
-            cell, info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0) : QStringLiteral("--"),
-            QVariant());
+        verdictChanged |= SetCell(cell,
+                                  info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0)
+                                                                          : QStringLiteral("--"),
+                                  QVariant()) &&
+                          verdict;
         continue;
       }
       const FigureValue value = FigureOf(*load, info.figure);
@@ -368,11 +372,16 @@ void AnalysisWindow::ShowFigures() {
       verdictChanged |= SetCell(cell, value.text, color) && verdict;
     }
   }
-  // Only the verdict wraps; the other rows keep one line's height.
-  if (verdictChanged) {
-    table_->resizeRowToContents(WindowRowOf(AnalysisFigure::Verdict));
-    table_->updateGeometry();
-  }
+  if (verdictChanged) FitVerdictRow();
+}
+
+void AnalysisWindow::FitVerdictRow() {
+  // Only the verdict wraps; the other rows keep one line's height. The table, as tall as its
+  // rows so that the chart above takes the rest, changes its size only with that row's.
+  const int row = WindowRowOf(AnalysisFigure::Verdict);
+  const int height = table_->rowHeight(row);
+  table_->resizeRowToContents(row);
+  if (table_->rowHeight(row) != height) table_->updateGeometry();
 }
 
 void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QString& message) {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <climits>
@@ -89,6 +90,16 @@ QString FiguresTable::WholeText() const {
     text += cells.join(u'\t') + u'\n';
   }
   return text;
+}
+
+QSize FiguresTable::sizeHint() const {
+  const int frame = 2 * frameWidth();
+  QSize hint = QSize(frame, frame) + viewportSizeHint();
+  if (!verticalScrollBar()->isHidden() && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    hint.rwidth() += verticalScrollBar()->sizeHint().width();
+  if (!horizontalScrollBar()->isHidden() && horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    hint.rheight() += horizontalScrollBar()->sizeHint().height();
+  return hint;
 }
 
 void FiguresTable::CopySelection() {

@@ -26,6 +26,11 @@ class FiguresTable final : public QTableWidget {
   void CopySelection();
   void CopyWhole();
 
+  // As large as its rows and columns, as a scroll area adjusted to its contents is, but without
+  // laying its window out again for every cell whose text changes: whoever changes a row's
+  // height says so with updateGeometry().
+  QSize sizeHint() const override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };

@@ -63,6 +63,20 @@ TEST(PeakSearch, TwoEqualMaximaOfTheResistiveFullSwing) {
   EXPECT_LT(Relative(ShapeValue(s, u), 10.0 / 4), 1e-15);
 }
 
+TEST(PeakSearch, NearTiesGoToTheLargerMaximum) {
+  // β = α, n = 1, ψ ≠ 0 (Howard's case): the maxima near π/6 and 5π/6 differ by about 3.5·ψ of
+  // their value, the one near 5π/6 the larger for ψ > 0 and, mirrored, the one near π/6 for
+  // ψ < 0. At ψ = 3e-17 that is 1e-16, within a double's rounding of their logarithms: only the
+  // extended precision tells them apart.
+  for (const double psi : {3e-17, 1e-12, 1e-6}) {
+    for (const double sign : {1.0, -1.0}) {
+      const HalfCycleShape s{10, 10, sign * psi, 1};
+      const double u = static_cast<double>(ArgMaxOnHalfCycle(s));
+      EXPECT_NEAR(u, sign > 0 ? 5 * kPi / 6 : kPi / 6, 1e-6) << sign * psi;
+    }
+  }
+}
+
 TEST(PeakSearch, ClosedFormsOfTheShape) {
   const struct {
     HalfCycleShape shape;

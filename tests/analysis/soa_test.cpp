@@ -178,6 +178,10 @@ TEST_F(Verdict, WhereTheTrajectoryFirstLeaves) {
       // Pc 25 W and IcMax 2 A together: the dissipation limit comes first (5.86 V < 16 V).
       {"first of two", 2, 25, 1e3, std::nullopt, 0, SoaLimit::Dissipation, 20 - std::sqrt(200.0),
        20 + std::sqrt(200.0), (20 - std::sqrt(200.0)) / 8, 100},
+      // IcMax 1 A, reached at Vp = 8 V, (32 V, 1 A), 400 % over at full swing; Pc 45 W only at
+      // Vp = 20 − √40 = 13.68 V, so IcMax comes first though the dissipation is crossed too.
+      {"first of two, the other later", 1, 45, 1e3, std::nullopt, 0, SoaLimit::IcMax, 8, 32, 1,
+       400},
       // A derated dissipation at or below zero: the trajectory is outside from the start.
       {"nothing allowed", 1e3, -5, 1e3, std::nullopt, 0, SoaLimit::Dissipation, 0, 40, 0, INFINITY},
   };

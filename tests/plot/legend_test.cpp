@@ -3,8 +3,6 @@
 
 #include "plot/legend.h"
 
-#include <QFontMetricsF>
-
 #include <gtest/gtest.h>
 
 namespace korvane {
@@ -20,7 +18,7 @@ std::vector<LegendEntry> Entries() {
 // starts a new line, two pixels below the last. Samples and texts stay outside the plot's clip.
 TEST(Legend, RunsAlongALineAndWraps) {
   const QFont font;
-  const QFontMetricsF metrics(font);
+  const SceneMetrics metrics(font);
   const double line = metrics.height();
 
   PlotScene wide = EmptyScene(QSizeF(1000, 300), font);

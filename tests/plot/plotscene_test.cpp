@@ -3,6 +3,7 @@
 
 #include "plot/plotscene.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -49,6 +50,27 @@ TEST(PaintScene, ClipsOnlyWhatBelongsToThePlot) {
   for (const auto& p : pixels) {
     EXPECT_EQ(image.pixelColor(p.x, p.y), p.color) << p.x << "," << p.y;
   }
+}
+
+// A chart's text widths are the font's own, measured once: in whatever font and size they were
+// first asked for, and again in another.
+TEST(SceneMetrics, WidthsAreTheFontsOwn) {
+  QFont small;
+  small.setPixelSize(12);
+  QFont large = small;
+  large.setPixelSize(24);
+  const QString texts[] = {QStringLiteral("0.005"), QStringLiteral("Ic (A)"),
+                           QStringLiteral("Rl-1 8 Ω"), QStringLiteral("φ=0 (抵抗負荷)")};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const QFont& font : {small, large, small}) {
+      const SceneMetrics metrics(font);
+      for (const QString& text : texts) {
+        EXPECT_EQ(metrics.Width(text), QFontMetricsF(font).horizontalAdvance(text))
+            << font.pixelSize() << " " << text.toStdString();
+      }
+    }
+  }
+  EXPECT_GT(SceneMetrics(large).Width(texts[0]), SceneMetrics(small).Width(texts[0]));
 }
 
 // Nothing to plot: no axes for the read-out, a frame inside the pad and the message in its

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -37,6 +39,8 @@ class AnalysisWindowTest : public WindowsTest {
     // The offscreen screen is 800 pixels square, smaller than the window's own size: as on a
     // screen with room for it.
     window->resize(1000, 760);
+    // Laid out for that size: the verdict's row refits to the wider columns, then the window.
+    for (int pass = 0; pass < 2; ++pass) QApplication::processEvents();
   }
 
   // Replaces the text of one of the window's fields by typing.
@@ -212,6 +216,60 @@ TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
   EXPECT_TRUE(
       Cell(AnalysisFigure::RthCaMax, 0).startsWith(QStringLiteral("放熱器では冷却しきれません")))
       << Cell(AnalysisFigure::RthCaMax, 0).toStdString();
+}
+
+// The table is as tall as its rows, the verdict's row as tall as its wrapped lines: as the verdicts
+// change between one line and two, or the window's width changes how they wrap, the table follows
+// and the chart above takes the rest.
+TEST_F(AnalysisWindowTest, TableKeepsToItsRowsAsTheVerdictWraps) {
+  Open();
+  QTableWidget* table = Table();
+  const int row = int(AnalysisFigure::Verdict);
+  const auto fitsItsRows = [&] {
+    // The row fitted to the columns' width, then the window laid out again.
+    for (int pass = 0; pass < 2; ++pass) QApplication::processEvents();
+    return table->height() == 2 * table->frameWidth() + table->horizontalHeader()->height() +
+                                  table->verticalHeader()->length();
+  };
+  // On 10 V every load stays inside its area: each verdict takes one line.
+  Type("Edit13", QStringLiteral("10"));
+  Click("Button1");
+  ASSERT_TRUE(Cell(AnalysisFigure::Verdict, 1).startsWith(QStringLiteral("安全")));
+  EXPECT_TRUE(fitsItsRows());
+  const int oneLine = table->rowHeight(row);
+  const int chart = Soa()->height();
+  // On 30 V the 6 Ω load leaves it, and says where in more than one line.
+  Type("Edit13", QStringLiteral("30"));
+  Click("Button1");
+  ASSERT_TRUE(Cell(AnalysisFigure::Verdict, 1).startsWith(QStringLiteral("SOA外")));
+  EXPECT_GT(table->rowHeight(row), oneLine);
+  EXPECT_TRUE(fitsItsRows());
+  EXPECT_EQ(Soa()->height(), chart - (table->rowHeight(row) - oneLine));
+  Type("Edit13", QStringLiteral("10"));
+  Click("Button1");
+  EXPECT_EQ(table->rowHeight(row), oneLine);
+  EXPECT_TRUE(fitsItsRows());
+  EXPECT_EQ(Soa()->height(), chart);
+
+  // Narrower columns wrap the verdict into more lines, and the row takes them all at once, not
+  // at the next change of a figure; wider ones give them back.
+  Type("Edit13", QStringLiteral("30"));
+  Click("Button1");
+  ASSERT_TRUE(fitsItsRows());
+  const int wide = table->rowHeight(row);
+  const auto fitted = [&] {
+    const int shown = table->rowHeight(row);
+    table->resizeRowToContents(row);
+    return table->rowHeight(row) == shown;
+  };
+  window->resize(700, 760);
+  EXPECT_TRUE(fitsItsRows());
+  EXPECT_GT(table->rowHeight(row), wide);
+  EXPECT_TRUE(fitted());
+  window->resize(1000, 760);
+  EXPECT_TRUE(fitsItsRows());
+  EXPECT_EQ(table->rowHeight(row), wide);
+  EXPECT_TRUE(fitted());
 }
 
 // Each bad text marks its own field (or names the main window's), says why in the status line
@@ -488,6 +546,5 @@ TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
   for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
   EXPECT_TRUE(labels.contains(QStringLiteral("0,01")));
 }
-
 }  // namespace
 }  // namespace korvane
