@@ -32,7 +32,7 @@ struct SecondBreakdownLine {
 
 // The numbers the analysis works from, read and checked.
 struct AnalysisInputs {
-  double vcc = 0;                          // V
+  double vcc = 0;                          // V, the nominal rail
   double supplyRo = 0;                     // Ω
   double vsat = 0;                         // V
   std::array<double, kLoadCount> loads{};  // |Z|, Ω; 0 = no load
@@ -43,10 +43,25 @@ struct AnalysisInputs {
   double rthCA = 0;                        // °C/W, the heat sink of one device
   double tempLimit = 0;                    // °C, the ambient the design must survive
   double deratedPc = 0;                    // W, the main chart's derated dissipation at tempLimit
-  double phaseDeg = 0;                     // |φ|, degrees
+  double phaseDeg = 0;                     // φ, degrees, −89.9 to 89.9; negative: capacitive
   double devices = 1;                      // N, a whole number
   std::optional<SecondBreakdownLine> secondBreakdown;  // none when its four texts are empty
-  double sbDerating = 0;                               // k, % per °C
+  double sbDerating = 100.0 / 235;                     // k, % per °C
+
+  double mainsTolPct = 10;  // t, %: the high rail V_H = Vcc·(1 + t/100)
+  bool regulated = false;   // Ro acts at peaks too
+  double emitterRe = 0.22;  // Ω per device
+  double iq = 0.1;          // A per device
+  double dvbe = 0;          // V (typed in mV): Vbe spread between parallel devices
+  double overdriveDb = 0;   // dB past the clipping point
+  std::optional<double> rthCs;  // °C/W per device, case to the shared sink
+  std::optional<double> rthSa;  // °C/W, the shared sink to ambient
+  double channels = 1;          // channels on the shared sink, a whole number
+  double tjMax = 0;             // °C, Pc25·RthJC + 25
+  double tjDesign = 0;          // °C, as typed, or Tj,max − 25
+
+  // V_H, the rail the stresses are taken at.
+  double HighRail() const;
 };
 
 // Reads the inputs in this order, each text parsed with ParseNumber and checked as soon as it is

@@ -13,28 +13,41 @@
 
 namespace korvane {
 
-// Everything the analysis says about one load.
+// Everything the analysis says about one load. Stresses are taken at the high rail V_H, the
+// rating at the nominal rail Vcc (MODEL.md, "Conditions"); "per device" is the worst device of a
+// half, the one the Vbe spread loads most.
 struct LoadFigures {
   double loadOhms = 0;  // |Z|
-  StageParams stage;
+  StageParams stage;    // the stage at peak conditions, whose trajectory the SOA chart draws
 
-  double vpMax = 0;        // V peak, the largest unclipped amplitude
-  double outputWatts = 0;  // W into |Z|·cos φ at Vp,max
+  double vpMax = 0;        // V peak: the largest unclipped amplitude, rating (Vcc, Ro sustained)
+  double outputWatts = 0;  // W into |Z|·cos φ at Vp,max: the Non-Clip power
+  double vpMaxPeak = 0;    // V peak: the same at V_H, peak conditions
 
-  PeakDissipation peak;  // Ppk, per device, and where it lies
-  double epdr = 0;       // Ω: Vcc² / (4·N·Ppk) − Ro
+  PeakDissipation peak;         // Ppk per worst device, over every drive level up to the overdrive
+  double worstOverdriveDb = 0;  // dB: the drive level of Ppk, relative to the clipping point
+  double epdr = 0;              // Ω: Howard's EPDR of the load, |Z| and φ alone
 
-  MeanDissipationPeak worstMean;  // per device, continuous sine
+  double idleWatts = 0;           // W per device at idle
+  MeanDissipationPeak worstMean;  // per worst device, continuous sine, every drive level
+  double eighthSineWatts = 0;     // W per worst device: one-eighth power, sine
+  double eighthNoiseWatts = 0;    // W per worst device: one-eighth power, noise
 
-  double tjMax = 0;              // °C, Pc25·RthJC + 25
-  double rthCaMax = 0;           // °C/W per device: (Tj,max − TempLimit) / worst mean − RthJC
-  bool heatSinkSuffices = true;  // false when rthCaMax is negative: no heat sink is good enough
-  double tc = 0;                 // °C, TempLimit + worst mean · RthCA
+  double tjMax = 0;                      // °C, Pc25·RthJC + 25
+  double tjDesign = 0;                   // °C, what the heat sink is sized for
+  double rthCaMax = 0;                   // °C/W per device, from the worst mean
+  bool heatSinkSuffices = true;          // false when rthCaMax is negative
+  double rthCaMaxEighthNoise = 0;        // °C/W per device, from the one-eighth-power noise
+  bool heatSinkSufficesEighthNoise = true;
+  std::optional<double> rthSaMax;             // °C/W, the shared sink; with Rth(c-s) given
+  std::optional<double> rthSaMaxEighthNoise;  // the same from the one-eighth-power noise
+  double tc = 0;                 // °C with the user's heat sink, at the worst mean
+  bool tcOnSharedSink = false;   // Rth(c-s) and Rth(s-a) given: tc is on the shared sink
 
   SoaBoundary derated;  // at this load's Tc (the second-breakdown derating follows Tc)
   SoaVerdict verdict;   // against the derated boundary
 
-  double offDeviceVceMax = 0;  // V, 2·Vcc − Vsat
+  double offDeviceVceMax = 0;  // V, V_H + Vp,max at peak conditions
   bool vceoCoversOffDevice = true;
 };
 

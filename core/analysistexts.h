@@ -12,22 +12,33 @@ namespace korvane {
 
 // The analysis window's own texts. Everything else comes from the design inputs.
 enum class AnalysisInput {
-  PhaseDeg,  // |φ|, the load's phase angle, degrees
-  Devices,   // N, devices in parallel per half
-  SbV1,      // second breakdown: first point of the datasheet's DC SOA at 25 °C, V
-  SbI1,      // and its current, A
-  SbV2,      // second point, V
-  SbI2,      // and its current, A
-  SbK,       // second-breakdown derating, % per °C of case temperature above 25 °C
+  PhaseDeg,     // φ, the load's phase angle, degrees; negative: capacitive
+  Devices,      // N, devices in parallel per half
+  SbV1,         // second breakdown: first point of the datasheet's DC SOA at 25 °C, V
+  SbI1,         // and its current, A
+  SbV2,         // second point, V
+  SbI2,         // and its current, A
+  SbK,          // second-breakdown derating, % per °C of case temperature above 25 °C; empty:
+                // 100/235, the current falling to zero at a case temperature of 260 °C
+  MainsTolPct,  // how far the mains may run high, %: the high rail is Vcc·(1 + t/100)
+  Regulated,    // "1" for a regulated supply, whose Ro acts at peaks too; "0" otherwise
+  EmitterRe,    // emitter resistor per device, Ω
+  Iq,           // quiescent current per device, A
+  DvbeMv,       // Vbe spread between parallel devices, mV
+  OverdriveDb,  // how far the drive may exceed the clipping point, dB
+  RthCs,        // case to heat sink per device (insulator and grease), °C/W; may be empty
+  RthSa,        // the shared heat sink, sink to ambient, °C/W; may be empty
+  Channels,     // channels on that heat sink
+  TjDesign,     // the junction temperature the heat sink is sized for, °C; empty: Tj,max − 25
 };
 
-inline constexpr std::size_t kAnalysisInputCount = 7;
+inline constexpr std::size_t kAnalysisInputCount = 17;
 
 struct AnalysisInputInfo {
   AnalysisInput input;
   const char* name;         // as design files know it
-  const char* defaultText;  // none of the defaults holds a decimal separator
-  bool mayBeEmpty;          // the second-breakdown points may be left empty: then no S/b line
+  const char* defaultText;  // written with '.' as the decimal separator
+  bool mayBeEmpty;          // an empty text has a meaning of its own (see the enum)
 };
 
 inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInputs{{
@@ -37,7 +48,17 @@ inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInp
     {AnalysisInput::SbI1, "sb_i1", "", true},
     {AnalysisInput::SbV2, "sb_v2", "", true},
     {AnalysisInput::SbI2, "sb_i2", "", true},
-    {AnalysisInput::SbK, "sb_k", "0", false},
+    {AnalysisInput::SbK, "sb_k", "", true},
+    {AnalysisInput::MainsTolPct, "mains_tol_pct", "10", false},
+    {AnalysisInput::Regulated, "regulated", "0", false},
+    {AnalysisInput::EmitterRe, "re", "0.22", false},
+    {AnalysisInput::Iq, "iq", "0.1", false},
+    {AnalysisInput::DvbeMv, "dvbe_mv", "0", false},
+    {AnalysisInput::OverdriveDb, "overdrive_db", "0", false},
+    {AnalysisInput::RthCs, "rth_cs", "", true},
+    {AnalysisInput::RthSa, "rth_sa", "", true},
+    {AnalysisInput::Channels, "channels", "1", false},
+    {AnalysisInput::TjDesign, "tj_design", "", true},
 }};
 
 constexpr const AnalysisInputInfo& InfoOf(AnalysisInput input) {

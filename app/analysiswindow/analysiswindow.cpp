@@ -65,6 +65,16 @@ constexpr OwnField kOwnFields[] = {
     {AnalysisInput::SbI2, "SbI2Edit", "S/b I2 (A)", "二次降伏線上の 2 点目の電流"},
     {AnalysisInput::SbK, "SbKEdit", "S/b 軽減率 k (%/℃)",
      "ケース温度が 25℃ を 1℃ 超えるごとに二次降伏の電流を減らす割合。0 で軽減なし"},
+    {AnalysisInput::MainsTolPct, "MainsTolEdit", "電源電圧の上振れ t (%)", ""},
+    {AnalysisInput::Regulated, "RegulatedEdit", "安定化電源", ""},
+    {AnalysisInput::EmitterRe, "EmitterReEdit", "エミッタ抵抗 Re (Ω)", ""},
+    {AnalysisInput::Iq, "IqEdit", "アイドリング電流 Iq (A)", ""},
+    {AnalysisInput::DvbeMv, "DvbeEdit", "Vbe のばらつき ΔVbe (mV)", ""},
+    {AnalysisInput::OverdriveDb, "OverdriveEdit", "オーバードライブ (dB)", ""},
+    {AnalysisInput::RthCs, "RthCsEdit", "Rth(c-s) (℃/W)", ""},
+    {AnalysisInput::RthSa, "RthSaEdit", "Rth(s-a) (℃/W)", ""},
+    {AnalysisInput::Channels, "ChannelsEdit", "チャンネル数", ""},
+    {AnalysisInput::TjDesign, "TjDesignEdit", "設計 Tj (℃)", ""},
 };
 static_assert(std::size(kOwnFields) == kAnalysisInputCount, "one field per input");
 
