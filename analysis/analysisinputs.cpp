@@ -135,3 +135,11 @@ AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTex
 }
 
 }  // namespace korvane
+
+namespace korvane {
+
+double AnalysisInputs::HighRail() const {
+  return vcc * (1 + mainsTolPct / 100);
+}
+
+}  // namespace korvane

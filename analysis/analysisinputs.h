@@ -48,12 +48,12 @@ struct AnalysisInputs {
   std::optional<SecondBreakdownLine> secondBreakdown;  // none when its four texts are empty
   double sbDerating = 100.0 / 235;                     // k, % per °C
 
-  double mainsTolPct = 10;  // t, %: the high rail V_H = Vcc·(1 + t/100)
-  bool regulated = false;   // Ro acts at peaks too
-  double emitterRe = 0.22;  // Ω per device
-  double iq = 0.1;          // A per device
-  double dvbe = 0;          // V (typed in mV): Vbe spread between parallel devices
-  double overdriveDb = 0;   // dB past the clipping point
+  double mainsTolPct = 10;      // t, %: the high rail V_H = Vcc·(1 + t/100)
+  bool regulated = false;       // Ro acts at peaks too
+  double emitterRe = 0.22;      // Ω per device
+  double iq = 0.1;              // A per device
+  double dvbe = 0;              // V (typed in mV): Vbe spread between parallel devices
+  double overdriveDb = 0;       // dB past the clipping point
   std::optional<double> rthCs;  // °C/W per device, case to the shared sink
   std::optional<double> rthSa;  // °C/W, the shared sink to ambient
   double channels = 1;          // channels on the shared sink, a whole number

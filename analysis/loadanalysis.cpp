@@ -5,54 +5,213 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
+#include "analysis/cyclesearch.h"
+#include "analysis/drivecycle.h"
+#include "core/calcerror.h"
 #include "core/mathconstants.h"
-#include "core/real.h"
 
 namespace korvane {
 
 namespace {
-constexpr double kRatingTemperature = 25;  // °C, where Pc25 is rated
+
 constexpr double kLargestPhaseDeg = 89.9;
+// The one-eighth-power test: an eighth of the rated power, so an rms voltage of Vp,max/4.
+constexpr double kEighthPowerRmsOfPeak = 0.25;
+// Gauss-Legendre pieces over each stretch of amplitudes the noise's mean is taken over.
+constexpr int kNoisePieces = 4;
+// The noise's amplitudes are followed this many σ²/Vclip past the clipping point, where the
+// Rayleigh weight has fallen by e^{−40}.
+constexpr double kNoiseTail = 40;
+
+// A figure that left the double range is the program's overflow error, as everywhere else.
+double Checked(double value) {
+  if (std::isnan(value)) throw CalcError(CalcProblem::InvalidOperation);
+  if (std::isinf(value)) throw CalcError(CalcProblem::Overflow);
+  return value;
+}
+
+double DriveCeiling(double clip, double overdriveDb) {
+  return clip * std::pow(10.0, overdriveDb / 20);
+}
+
+// The amplitudes where a sine's current first reaches a break of the stage: a mean over
+// amplitudes bends there.
+std::vector<double> BreakAmplitudes(const OutputStage& stage) {
+  std::vector<double> at;
+  for (std::size_t k = 0; k < stage.BreakCount(); ++k) {
+    const double a = std::fabs(stage.BreakAt(k)) * stage.Params().loadOhms;
+    if (a > 0) at.push_back(a);
+  }
+  return at;
+}
+
+// ∫ f over [a, b] by Gauss-Legendre on pieces equal pieces.
+double Integrate(const std::function<double(double)>& f, double a, double b, int pieces) {
+  // Ten-point rule; nodes and weights on [0, 1] from the symmetric table on [−1, 1].
+  static constexpr double kX[] = {0.14887433898163121, 0.43339539412924719, 0.67940956829902441,
+                                  0.86506336668898451, 0.97390652851717172};
+  static constexpr double kW[] = {0.29552422471475287, 0.26926671930999636, 0.21908636251598204,
+                                  0.14945134915058059, 0.066671344308688138};
+  double sum = 0;
+  for (int j = 0; j < pieces; ++j) {
+    const double from = a + (b - a) * j / pieces;
+    const double to = a + (b - a) * (j + 1) / pieces;
+    const double half = (to - from) / 2;
+    const double mid = (from + to) / 2;
+    for (int k = 0; k < 5; ++k)
+      sum += kW[k] * (f(mid - half * kX[k]) + f(mid + half * kX[k])) * half;
+  }
+  return sum;
+}
+
+// The worst device's mean dissipation with narrow-band noise of rms voltage sigma: a sine whose
+// amplitude A is Rayleigh-distributed, p(A) = (A/σ²)·e^{−A²/(2σ²)}, clipped above clip. Taken in
+// x = A/σ, ∫ P̄(σx)·x·e^{−x²/2} dx, which no scale of the inputs can overflow.
+double NoiseMeanWatts(const OutputStage& stage, double sigma, double clip) {
+  const auto weighted = [&](double x) {
+    return MeanWattsAt(stage, sigma * x, clip) * x * std::exp(-x * x / 2);
+  };
+  std::vector<double> knots{0};
+  for (double a : BreakAmplitudes(stage)) {
+    if (a < clip) knots.push_back(a / sigma);
+  }
+  std::sort(knots.begin(), knots.end());
+  const double end = clip / sigma;
+  knots.push_back(end);
+  double sum = 0;
+  for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
+    sum += Integrate(weighted, knots[k], knots[k + 1], kNoisePieces);
+  }
+  // Past the clipping point the weight falls as e^{−x·(x − end)} at least; twelve out it is below
+  // e^{−72} everywhere.
+  const double tail = std::min(kNoiseTail / end, 12.0);
+  sum += Integrate(weighted, end, end + tail, 1);
+  return sum;
+}
+
+// The largest mean dissipation of the worst device over every drive level up to top.
+MeanDissipationPeak WorstMean(const OutputStage& stage, double clip, double top) {
+  std::vector<double> knots = BreakAmplitudes(stage);
+  knots.push_back(clip);
+  const Extremum e =
+      MaxOverLevels([&](double d) { return MeanWattsAt(stage, d, clip); }, top, knots);
+  MeanDissipationPeak worst;
+  worst.watts = e.value;
+  worst.vp = e.at;
+  if (e.at <= clip) {
+    worst.outputWatts = stage.OutputWatts(e.at);
+  } else {
+    const DriveCycle cycle(stage, e.at, clip);
+    worst.outputWatts =
+        CycleMean(cycle, stage, [&](double t) { return cycle.Output(t) * cycle.Current(t); });
+  }
+  return worst;
+}
+
+// The largest Rth(c-a) per device that holds the worst device at Tj,design with mean dissipation
+// watts: Tj = Ta + P̄·(RthJC + Rth(c-a)).
+double HeatSinkFor(const AnalysisInputs& in, double watts) {
+  return Checked((in.tjDesign - in.tempLimit) / watts - in.rthJC);
+}
+
+// The largest Rth(s-a) of a sink shared by 2·N·channels devices, each taken as the worst:
+// Ts = Ta + 2·N·channels·P̄·Rth(s-a), Tj = Ts + P̄·(Rth(c-s) + RthJC).
+double SharedSinkFor(const AnalysisInputs& in, double watts) {
+  const double devicesOnSink = 2 * in.devices * in.channels;
+  return Checked((in.tjDesign - in.tempLimit - watts * (*in.rthCs + in.rthJC)) /
+                 (devicesOnSink * watts));
+}
+
+PeakDissipation PeakOf(const DriveExtremum& worst) {
+  PeakDissipation peak;
+  peak.watts = Checked(worst.value);
+  peak.vp = worst.level;
+  peak.angle = worst.theta;
+  peak.point = worst.point;
+  return peak;
+}
+
 }  // namespace
 
-StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
+StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                     Conditions conditions) {
   StageParams stage;
-  stage.vcc = in.vcc;
-  stage.supplyRo = in.supplyRo;
+  stage.rail = conditions == Conditions::Rating ? in.vcc : in.HighRail();
+  stage.supplyRo = conditions == Conditions::Peak && !in.regulated ? 0 : in.supplyRo;
   stage.vsat = in.vsat;
   stage.loadOhms = loadOhms;
-  stage.phaseRad = static_cast<double>(phaseDeg * kPiExtended / 180);
+  stage.phaseRad = phaseDeg * kPi / 180;
   stage.devices = in.devices;
+  stage.emitterRe = in.emitterRe;
+  stage.iq = in.iq;
+  stage.dvbe = in.dvbe;
   return stage;
 }
 
-double EquivalentPeakDissipationResistance(const StageParams& stage, double ppk) {
-  return (Real(stage.vcc) * stage.vcc / (Real(4) * stage.devices * ppk) - stage.supplyRo)
-      .ToDouble();
+double HowardEpdr(double loadOhms, double phaseRad) {
+  const double a = 5 * kPi / 6;
+  const double phi = std::fabs(phaseRad);
+  return loadOhms * (1 - std::sin(a)) * std::sin(a) /
+         ((1 - std::sin(a + 2 * phi / 3)) * std::sin(a - phi / 3));
+}
+
+PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range) {
+  return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0]);
 }
 
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
-  const OutputStage stage(StageFor(in, loadOhms, phaseDeg));
+  const OutputStage rating(StageFor(in, loadOhms, phaseDeg, Conditions::Rating));
+  const OutputStage sustained(StageFor(in, loadOhms, phaseDeg, Conditions::Sustained));
+  const OutputStage peak(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
   LoadFigures f;
   f.loadOhms = loadOhms;
-  f.stage = stage.Params();
-  f.vpMax = stage.VpMax();
-  f.outputWatts = stage.OutputWatts(f.vpMax);
-  f.peak = stage.Peak();
-  f.epdr = EquivalentPeakDissipationResistance(f.stage, f.peak.watts);
-  f.worstMean = stage.WorstMean();
+  f.stage = peak.Params();
+  f.vpMax = Checked(rating.VpMax());
+  f.outputWatts = Checked(rating.OutputWatts(f.vpMax));
+  f.vpMaxPeak = Checked(peak.VpMax());
 
-  // The junction may reach the temperature at which the device meets its rating with the case
-  // at 25 °C, as the main chart's derating assumes; the ambient is TempLimit.
-  f.tjMax = (Real(in.pc25) * in.rthJC + kRatingTemperature).ToDouble();
-  f.rthCaMax = ((Real(f.tjMax) - in.tempLimit) / f.worstMean.watts - in.rthJC).ToDouble();
+  const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
+  const DriveStresses stresses = StressesOverDrive(peak, peakRange, in.secondBreakdown);
+  f.peak = PeakOf(stresses.watts);
+  f.worstOverdriveDb = f.peak.vp > 0 ? 20 * std::log10(f.peak.vp / f.vpMaxPeak)
+                                     : -std::numeric_limits<double>::infinity();
+  f.epdr = Checked(HowardEpdr(loadOhms, f.stage.phaseRad));
+
+  // Sustained figures: the high rail, the supply's drop, clipping where that stage clips.
+  const double clip = sustained.VpMax();
+  f.idleWatts = Checked(sustained.IdleWatts());
+  f.worstMean = WorstMean(sustained, clip, DriveCeiling(clip, in.overdriveDb));
+  f.worstMean.watts = Checked(f.worstMean.watts);
+  const double sigma = kEighthPowerRmsOfPeak * f.vpMax;
+  f.eighthSineWatts = Checked(MeanWattsAt(sustained, sigma * std::sqrt(2.0), clip));
+  f.eighthNoiseWatts = Checked(NoiseMeanWatts(sustained, sigma, clip));
+
+  f.tjMax = in.tjMax;
+  f.tjDesign = in.tjDesign;
+  f.rthCaMax = HeatSinkFor(in, f.worstMean.watts);
   f.heatSinkSuffices = f.rthCaMax >= 0;
-  f.tc = (Real(in.tempLimit) + Real(f.worstMean.watts) * in.rthCA).ToDouble();
+  f.rthCaMaxEighthNoise = HeatSinkFor(in, f.eighthNoiseWatts);
+  f.heatSinkSufficesEighthNoise = f.rthCaMaxEighthNoise >= 0;
+  if (in.rthCs) {
+    f.rthSaMax = SharedSinkFor(in, f.worstMean.watts);
+    f.rthSaMaxEighthNoise = SharedSinkFor(in, f.eighthNoiseWatts);
+  }
+  f.tcOnSharedSink = in.rthCs && in.rthSa;
+  if (f.tcOnSharedSink) {
+    const double devicesOnSink = 2 * in.devices * in.channels;
+    f.tc = Checked(in.tempLimit + f.worstMean.watts * (devicesOnSink * *in.rthSa + *in.rthCs));
+  } else {
+    f.tc = Checked(in.tempLimit + f.worstMean.watts * in.rthCA);
+  }
 
   f.derated = DeratedBoundary(in, f.tc);
-  f.verdict = JudgeTrajectory(stage, f.derated, f.peak);
-  f.offDeviceVceMax = stage.OffDeviceVceMax();
+  f.verdict = JudgeTrajectory(peak, peakRange, f.derated, stresses);
+  // The off device's own rail carries no current: it sees the unloaded high rail plus the
+  // output's peak.
+  f.offDeviceVceMax = Checked(in.HighRail() + f.vpMaxPeak);
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
   return f;
 }
@@ -70,31 +229,17 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
 
 std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, int count) {
   count = std::max(count, 2);
+  const double side = in.phaseDeg < 0 ? -1 : 1;
   std::vector<PhasePoint> points;
   points.reserve(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) {
     // The last point exactly at the largest angle, not a rounding short of it.
-    const double phaseDeg = k == count - 1 ? kLargestPhaseDeg : kLargestPhaseDeg * k / (count - 1);
-    const OutputStage stage(StageFor(in, loadOhms, phaseDeg));
-    const double ppk = stage.Peak().watts;
-    points.push_back({phaseDeg, ppk, EquivalentPeakDissipationResistance(stage.Params(), ppk)});
-  }
-  return points;
-}
-
-std::optional<std::vector<PhasePoint>> RescaleSweep(const std::vector<PhasePoint>& sweep,
-                                                    double sweptDevices, const AnalysisInputs& in) {
-  StageParams stage;  // what EPDR reads of the stage
-  stage.vcc = in.vcc;
-  stage.supplyRo = in.supplyRo;
-  stage.devices = in.devices;
-  const Extended scale = static_cast<Extended>(sweptDevices) / in.devices;
-  std::vector<PhasePoint> points;
-  points.reserve(sweep.size());
-  for (const PhasePoint& p : sweep) {
-    if (!std::isnormal(p.ppk)) return std::nullopt;
-    const double ppk = Figure(p.ppk * scale);
-    points.push_back({p.phaseDeg, ppk, EquivalentPeakDissipationResistance(stage, ppk)});
+    const double phaseDeg =
+        side * (k == count - 1 ? kLargestPhaseDeg : kLargestPhaseDeg * k / (count - 1));
+    const OutputStage stage(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
+    const double clip = stage.VpMax();
+    const double ppk = PeakOverDrive(stage, {clip, DriveCeiling(clip, in.overdriveDb)}).watts;
+    points.push_back({phaseDeg, ppk, HowardEpdr(loadOhms, stage.Params().phaseRad)});
   }
   return points;
 }

@@ -33,16 +33,16 @@ struct LoadFigures {
   double eighthSineWatts = 0;     // W per worst device: one-eighth power, sine
   double eighthNoiseWatts = 0;    // W per worst device: one-eighth power, noise
 
-  double tjMax = 0;                      // °C, Pc25·RthJC + 25
-  double tjDesign = 0;                   // °C, what the heat sink is sized for
-  double rthCaMax = 0;                   // °C/W per device, from the worst mean
-  bool heatSinkSuffices = true;          // false when rthCaMax is negative
-  double rthCaMaxEighthNoise = 0;        // °C/W per device, from the one-eighth-power noise
+  double tjMax = 0;                // °C, Pc25·RthJC + 25
+  double tjDesign = 0;             // °C, what the heat sink is sized for
+  double rthCaMax = 0;             // °C/W per device, from the worst mean
+  bool heatSinkSuffices = true;    // false when rthCaMax is negative
+  double rthCaMaxEighthNoise = 0;  // °C/W per device, from the one-eighth-power noise
   bool heatSinkSufficesEighthNoise = true;
   std::optional<double> rthSaMax;             // °C/W, the shared sink; with Rth(c-s) given
   std::optional<double> rthSaMaxEighthNoise;  // the same from the one-eighth-power noise
-  double tc = 0;                 // °C with the user's heat sink, at the worst mean
-  bool tcOnSharedSink = false;   // Rth(c-s) and Rth(s-a) given: tc is on the shared sink
+  double tc = 0;                              // °C with the user's heat sink, at the worst mean
+  bool tcOnSharedSink = false;  // Rth(c-s) and Rth(s-a) given: tc is on the shared sink
 
   SoaBoundary derated;  // at this load's Tc (the second-breakdown derating follows Tc)
   SoaVerdict verdict;   // against the derated boundary
@@ -58,16 +58,30 @@ struct AnalysisResult {
   std::array<std::optional<LoadFigures>, kLoadCount> loads;
 };
 
-// The stage of one load at phase angle phaseDeg (degrees, either sign: the figures depend on
-// |φ| only).
-StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg);
+// The conditions a figure is taken at (MODEL.md, "Conditions"): the rating at the nominal rail,
+// with the supply's drop; stresses sustained over many cycles (mean dissipation, heat sink) at
+// the high rail, with the supply's drop; peaks at the high rail, where a reservoir capacitor
+// holds the rail up, so without the drop unless the supply is regulated.
+enum class Conditions { Rating, Sustained, Peak };
+
+// The stage of one load at phase angle phaseDeg (degrees, either sign) under conditions.
+StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                     Conditions conditions);
 
 // The figures of one load (> 0) at phase angle phaseDeg. Raises the program's arithmetic errors
-// where a figure leaves the double range or divides by zero.
+// where a figure leaves the double range.
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg);
 
 // The figures of every load at the inputs' phase angle.
 AnalysisResult Analyse(const AnalysisInputs& in);
+
+// The largest dissipation of the worst device over every drive level of the range.
+PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range);
+
+// Howard's EPDR of a load |Z|∠φ: the resistance that gives an ideal class-B stage (no supply
+// impedance, no saturation, one device, no clipping) the same peak dissipation,
+//   |Z|·(1 − sin a)·sin a / ((1 − sin(a + 2|φ|/3))·sin(a − |φ|/3)),  a = 5π/6.
+double HowardEpdr(double loadOhms, double phaseRad);
 
 // Ppk and EPDR of one load at one phase angle, for a sweep over φ.
 struct PhasePoint {
@@ -76,17 +90,8 @@ struct PhasePoint {
   double epdr = 0;  // Ω
 };
 
-// count points (at least 2) from 0 to 89.9 degrees, evenly spaced.
+// count points (at least 2) from 0 to 89.9 degrees, evenly spaced, on the side of the inputs'
+// phase angle (with clipping, an inductive and a capacitive load differ).
 std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, int count);
-
-// A sweep made for sweptDevices devices, for in.devices with the same supply, stage and load: Ppk
-// per device scales exactly as 1/N and EPDR not at all (MODEL.md), so only the scaling is
-// rounded. Raises where SweepPhase would. nullopt where a swept Ppk is not a normal double: the
-// digits it lost would stay lost.
-std::optional<std::vector<PhasePoint>> RescaleSweep(const std::vector<PhasePoint>& sweep,
-                                                    double sweptDevices, const AnalysisInputs& in);
-
-// EPDR = Vcc² / (4·N·Ppk) − Ro: the resistance that would give the same peak on the same supply.
-double EquivalentPeakDissipationResistance(const StageParams& stage, double ppk);
 
 }  // namespace korvane

@@ -5,120 +5,182 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/mathconstants.h"
-#include "core/real.h"
 
 namespace korvane {
 
-namespace {}  // namespace
+namespace {
 
-double Figure(Extended value) {
-  return Real::FromExtended(value).ToDouble();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Enough halvings to narrow any bracket of doubles down to adjacent ones.
+constexpr int kBisections = 1100;
+// Vp,max to a few units of a double's last place: far past the 1e-12 the figures are held to.
+constexpr double kAmplitudeTolerance = 1e-15;
+
+// The angles u in [−π/2, 3π/2) where lo < sin u ≤ hi, as up to two intervals.
+struct Arcs {
+  std::array<std::array<double, 2>, 2> arc{};
+  int count = 0;
+};
+
+Arcs WhereSineBetween(double lo, double hi) {
+  Arcs arcs;
+  if (lo >= 1 || hi <= -1 || !(hi > lo)) return arcs;
+  const double a = lo <= -1 ? -kPi / 2 : std::asin(lo);
+  const double b = hi >= 1 ? kPi / 2 : std::asin(hi);
+  if (lo <= -1 && hi >= 1) {
+    arcs.arc[0] = {-kPi / 2, 3 * kPi / 2};
+    arcs.count = 1;
+    return arcs;
+  }
+  // Rising through [a, b] on the way up, falling through [π − b, π − a] on the way down.
+  arcs.arc[0] = {a, b};
+  arcs.arc[1] = {kPi - b, kPi - a};
+  arcs.count = 2;
+  return arcs;
 }
+
+// The largest value of sin w for w in [w0, w1].
+double LargestSine(double w0, double w1) {
+  // The nearest crest at or after w0.
+  const double crest = kPi / 2 + 2 * kPi * std::ceil((w0 - kPi / 2) / (2 * kPi));
+  if (crest <= w1) return 1;
+  return std::max(std::sin(w0), std::sin(w1));
+}
+
+}  // namespace
 
 OutputStage::OutputStage(const StageParams& params) : params_(params) {
-  // Ro/|Z| + e^{jφ} = C·e^{jψ}: the supply's drop and the load's voltage, both driven by the
-  // current, add up to one sine of amplitude C·Vp at phase ψ.
-  const Extended rho = static_cast<Extended>(params.supplyRo) / params.loadOhms;
-  const Extended re = std::cos(static_cast<Extended>(params.phaseRad)) + rho;
-  const Extended im = std::sin(static_cast<Extended>(params.phaseRad));
-  supplyRatio_ = std::hypot(re, im);
-  psi_ = std::atan2(im, re);
-  // Exactly 1 and 0 for a resistive load (im = 0).
-  cosPsi_ = re / supplyRatio_;
-  sinPsi_ = im / supplyRatio_;
+  const double n = params.devices;
+  const double re = params.emitterRe;
+  const double dvbe = params.dvbe;
+  // Both halves conduct while |i| ≤ 2·N·Iq (class A), the upper one alone above.
+  const double classA = 2 * n * params.iq;
+  // The Vbe spread sends ΔVbe·(N − 1)/(N·Re) more through the worst device than its share, until
+  // that would take more than the half's whole current: below I_up = N·Δ/(N − 1) it carries all.
+  const bool spread = n > 1 && dvbe > 0;
+  const bool hogs = spread && !(re > 0);  // no emitter resistor: the worst device takes it all
+  const double excess = spread && !hogs ? dvbe * (n - 1) / (n * re) : 0;
+  const double capAt = spread && !hogs ? n * excess / (n - 1) : 0;
+
+  struct Law {
+    double iFrom;
+    double a0, a1;
+  };
+  std::array<Law, 2> laws{};
+  std::size_t lawCount = 0;
+  if (classA > 0) laws[lawCount++] = {-classA, n * params.iq, 0.5};
+  laws[lawCount++] = {classA, 0, 1};
+
+  for (std::size_t k = 0; k < lawCount; ++k) {
+    const Law& law = laws[k];
+    const double iTo = k + 1 < lawCount ? laws[k + 1].iFrom : kInfinity;
+    const auto add = [&](double iFrom, double b0, double b1) {
+      pieces_[pieceCount_++] = {iFrom, law.a0, law.a1, b0, b1};
+    };
+    if (hogs) {
+      add(law.iFrom, law.a0, law.a1);
+    } else if (!spread) {
+      add(law.iFrom, law.a0 / n, law.a1 / n);
+    } else {
+      // Where the half's current reaches the cap, the worst device stops taking all of it.
+      const double iCap = (capAt - law.a0) / law.a1;
+      if (iCap > law.iFrom && iCap < iTo) {
+        add(law.iFrom, law.a0, law.a1);
+        add(iCap, law.a0 / n + excess, law.a1 / n);
+      } else if (iCap >= iTo) {
+        add(law.iFrom, law.a0, law.a1);
+      } else {
+        add(law.iFrom, law.a0 / n + excess, law.a1 / n);
+      }
+    }
+  }
+
+  for (std::size_t k = 0; k < pieceCount_; ++k) {
+    Piece& p = pieces_[k];
+    p.k0 = params.rail - re * p.b0 - params.supplyRo * p.a0;
+    const double rho = (re * p.b1 + params.supplyRo * p.a1) / params.loadOhms;
+    const double x = std::cos(params.phaseRad) + rho;
+    const double y = std::sin(params.phaseRad);
+    p.c = std::hypot(x, y);
+    p.psi = std::atan2(y, x);
+  }
+
+  // Vp,max: the lowest conducting Vce falls as the amplitude grows; it is rail − (its drops) at
+  // no signal and below Vsat by the amplitude rail − Vsat, where the output alone reaches it.
+  double ok = 0;
+  double fails = params.rail - params.vsat;
+  if (LowestConductingVce(fails) >= params.vsat) {
+    vpMax_ = fails;
+  } else if (LowestConductingVce(0) < params.vsat) {
+    vpMax_ = 0;  // the drops at idle already leave less than Vsat
+  } else {
+    for (int step = 0; step < kBisections; ++step) {
+      const double mid = ok + (fails - ok) / 2;
+      if (!(mid > ok && mid < fails) || fails - ok <= fails * kAmplitudeTolerance) break;
+      (LowestConductingVce(mid) >= params.vsat ? ok : fails) = mid;
+    }
+    vpMax_ = ok;
+  }
 }
 
-double OutputStage::VpMax() const {
-  return Figure((static_cast<Extended>(params_.vcc) - params_.vsat) / supplyRatio_);
+const OutputStage::Piece& OutputStage::PieceOf(double i) const {
+  std::size_t k = 0;
+  while (k + 1 < pieceCount_ && i > pieces_[k + 1].iFrom) ++k;
+  return pieces_[k];
+}
+
+VceIc OutputStage::Device(double v, double i) const {
+  if (!(i > pieces_[0].iFrom)) return {params_.rail - v, 0};  // the half is off
+  const Piece& p = PieceOf(i);
+  const double half = p.a0 + p.a1 * i;
+  const double worst = p.b0 + p.b1 * i;
+  return {params_.rail - v - params_.emitterRe * worst - params_.supplyRo * half, worst};
+}
+
+double OutputStage::LowestConductingVce(double vp) const {
+  if (!(vp > 0)) return Device(0, 0).vce;
+  const double z = params_.loadOhms;
+  double lowest = kInfinity;
+  for (std::size_t k = 0; k < pieceCount_; ++k) {
+    const Piece& p = pieces_[k];
+    const double iTo = k + 1 < pieceCount_ ? pieces_[k + 1].iFrom : kInfinity;
+    const Arcs arcs = WhereSineBetween(p.iFrom * z / vp, iTo * z / vp);
+    for (int a = 0; a < arcs.count; ++a) {
+      const double largest = LargestSine(arcs.arc[a][0] + p.psi, arcs.arc[a][1] + p.psi);
+      lowest = std::min(lowest, p.k0 - vp * p.c * largest);
+    }
+  }
+  return lowest;
 }
 
 double OutputStage::OutputWatts(double vp) const {
-  const Extended v = vp;
-  return Figure(v * v * std::cos(static_cast<Extended>(params_.phaseRad)) / (2 * params_.loadOhms));
+  return vp * vp * std::cos(params_.phaseRad) / (2 * params_.loadOhms);
 }
 
-VceIc OutputStage::PointAt(double vp, double u) const {
-  const Extended v = vp;
-  const Extended vce = params_.vcc - v * supplyRatio_ * std::sin(u + psi_);
-  const Extended ic = v * std::sin(static_cast<Extended>(u)) / (params_.devices * params_.loadOhms);
-  return {static_cast<double>(vce), static_cast<double>(ic)};
-}
-
-VceIc OutputStage::PointAt(double vp, const HalfCycleAngle& at) const {
-  const Extended v = vp;
-  const Extended sinShifted = at.sinU * cosPsi_ + at.cosU * sinPsi_;
-  const Extended vce = params_.vcc - v * supplyRatio_ * sinShifted;
-  const Extended ic = v * at.sinU / (params_.devices * params_.loadOhms);
-  return {static_cast<double>(vce), static_cast<double>(ic)};
-}
-
-std::vector<VceIc> OutputStage::Trajectory(double vp, int count) const {
-  count = std::max(count, 2);
-  std::vector<VceIc> points;
-  points.reserve(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) {
-    const Extended u = kPiExtended * k / (count - 1);
-    points.push_back(PointAt(vp, static_cast<double>(u)));
+double OutputStage::SineMeanWatts(double vp) const {
+  // On each piece P(u) = (k0 − Vp·c·sin(u + ψ))·(b0 + β·sin u), β = b1·Vp/|Z|, whose integral is
+  //   k0·b0·u − k0·β·cos u + Vp·c·b0·cos(u + ψ) − Vp·c·β·(u·cos ψ / 2 − sin(2u + ψ) / 4).
+  if (!(vp > 0)) return IdleWatts();
+  const double z = params_.loadOhms;
+  double sum = 0;
+  for (std::size_t k = 0; k < pieceCount_; ++k) {
+    const Piece& p = pieces_[k];
+    const double iTo = k + 1 < pieceCount_ ? pieces_[k + 1].iFrom : kInfinity;
+    const double c = vp * p.c;
+    const double beta = p.b1 * vp / z;
+    const auto primitive = [&](double u) {
+      return p.k0 * p.b0 * u - p.k0 * beta * std::cos(u) + c * p.b0 * std::cos(u + p.psi) -
+             c * beta * (u * std::cos(p.psi) / 2 - std::sin(2 * u + p.psi) / 4);
+    };
+    const Arcs arcs = WhereSineBetween(p.iFrom * z / vp, iTo * z / vp);
+    for (int a = 0; a < arcs.count; ++a) {
+      sum += primitive(arcs.arc[a][1]) - primitive(arcs.arc[a][0]);
+    }
   }
-  points.back().ic = 0;  // sin π in floating point is not quite 0
-  return points;
-}
-
-HalfCycleShape OutputStage::Shape(double vp, double n) const {
-  return {static_cast<Extended>(params_.vcc), static_cast<Extended>(vp) * supplyRatio_, psi_, n};
-}
-
-PeakDissipation OutputStage::PeakUpTo(double vp) const {
-  // For each angle the dissipation is a concave quadratic in Vp whose vertex, where it lies below
-  // vp, gives a value that grows toward the cap along the angle: the largest value is on the cap.
-  const HalfCycleShape shape = Shape(vp, 1);
-  const Extended u = ArgMaxOnHalfCycle(shape);
-  const Extended v = vp;
-  const Extended current = v * std::sin(u) / (params_.devices * params_.loadOhms);
-  const Extended vce = shape.alpha - shape.beta * std::sin(u + psi_);
-  PeakDissipation peak;
-  peak.watts = Figure(vce * current);
-  peak.vp = vp;
-  peak.angle = static_cast<double>(u);
-  peak.point = {static_cast<double>(vce), static_cast<double>(current)};
-  return peak;
-}
-
-double OutputStage::MeanDissipation(double vp) const {
-  const Extended v = vp;
-  const Extended z = params_.loadOhms;
-  const Extended n = params_.devices;
-  const Extended resistive =
-      z * std::cos(static_cast<Extended>(params_.phaseRad)) + params_.supplyRo;
-  return Figure(params_.vcc * v / (kPiExtended * n * z) - v * v * resistive / (4 * n * z * z));
-}
-
-MeanDissipationPeak OutputStage::WorstMean() const {
-  const Extended z = params_.loadOhms;
-  const Extended resistive =
-      z * std::cos(static_cast<Extended>(params_.phaseRad)) + params_.supplyRo;
-  const Extended vertex = 2 * params_.vcc * z / (kPiExtended * resistive);
-  MeanDissipationPeak worst;
-  worst.vp = std::min(Figure(vertex), VpMax());
-  worst.watts = MeanDissipation(worst.vp);
-  worst.outputWatts = OutputWatts(worst.vp);
-  return worst;
-}
-
-double OutputStage::ConductingVceMax(double vp) const {
-  return Figure(params_.vcc + vp * std::fabs(std::sin(static_cast<Extended>(params_.phaseRad))));
-}
-
-double OutputStage::OffDeviceVceMax() const {
-  // Vcc + Vp·C·sin(u + ψ) at u = π/2 − ψ, inside the half cycle; Vp,max·C = Vcc − Vsat.
-  return Figure(static_cast<Extended>(params_.vcc) +
-                (static_cast<Extended>(params_.vcc) - params_.vsat));
-}
-
-double OutputStage::PeakCurrent(double vp) const {
-  return Figure(static_cast<Extended>(vp) / (params_.devices * params_.loadOhms));
+  return sum / (2 * kPi);
 }
 
 }  // namespace korvane

@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include <cmath>
-#include <vector>
-
-#include "analysis/peaksearch.h"
+#include <array>
+#include <cstddef>
 
 namespace korvane {
 
@@ -16,101 +14,93 @@ struct VceIc {
   double ic = 0;
 };
 
-// The supply, the load and the devices of one half of a class-B push-pull output stage on split
-// rails ±Vcc (MODEL.md). Emitter resistors are neglected: the N devices of a half share the
-// current equally.
-struct StageParams {
-  double vcc = 0;       // V, > vsat
-  double supplyRo = 0;  // Ω, ≥ 0
-  double vsat = 0;      // V, ≥ 0
-  double loadOhms = 0;  // |Z|, Ω, > 0
-  double phaseRad = 0;  // φ, the current lags for φ > 0; |φ| < π/2
-  double devices = 1;   // N, ≥ 1
-};
-
-// An angle u of the half cycle with its sine and cosine, for curves traced at the same angles
-// time and again: sines in extended precision are most of the cost of a point.
-struct HalfCycleAngle {
-  explicit HalfCycleAngle(double angle)
-      : u(angle),
-        sinU(std::sin(static_cast<Extended>(angle))),
-        cosU(std::cos(static_cast<Extended>(angle))) {}
-  double u;
-  Extended sinU;
-  Extended cosU;
-};
-
-// The point of largest instantaneous dissipation of one device.
+// The point of largest instantaneous dissipation of the worst device over every drive level.
 struct PeakDissipation {
   double watts = 0;  // Ppk
-  double vp = 0;     // the output amplitude where it occurs (always the largest unclipped one)
-  double angle = 0;  // u, radians after the current's zero crossing
+  double vp = 0;     // the drive's amplitude where it occurs (the output clips above Vp,max)
+  double angle = 0;  // θ, radians into the drive's cycle
   VceIc point;       // where it lies on the device's trajectory
 };
 
-// The largest mean dissipation of one device with a continuous sine.
+// The largest mean dissipation of the worst device with a continuous sine drive.
 struct MeanDissipationPeak {
   double watts = 0;        // per device
-  double vp = 0;           // the output amplitude where it occurs
+  double vp = 0;           // the drive's amplitude where it occurs
   double outputWatts = 0;  // the power into the load there
 };
 
-// The trajectory of the upper device while it conducts, and what follows from it. The lower
-// device does the same half a cycle later, so one device stands for all. Figures that can leave
-// the double range raise the program's overflow error, as the rest of the program does.
+// The supply, the load and the devices of one half of a push-pull output stage on split rails
+// (MODEL.md, sections 1 and 2), at one set of conditions: the rail and the supply impedance in
+// force are chosen by the caller (the high rail at peaks, the nominal one for the rating, ...).
+struct StageParams {
+  double rail = 0;       // V, the rail in force, > vsat
+  double supplyRo = 0;   // Ω, the supply impedance in force, ≥ 0
+  double vsat = 0;       // V, ≥ 0
+  double loadOhms = 0;   // |Z|, Ω, > 0
+  double phaseRad = 0;   // φ: the current lags for φ > 0 (series R-L), leads for φ < 0 (R-C)
+  double devices = 1;    // N per half, ≥ 1
+  double emitterRe = 0;  // Ω per device, ≥ 0
+  double iq = 0;         // A per device at idle, ≥ 0
+  double dvbe = 0;       // V, the Vbe spread between parallel devices, ≥ 0
+};
+
+// The worst device of the upper half against the output voltage v and the load current i. The
+// half's total current is N·Iq + i/2 while both halves conduct (|i| ≤ 2·N·Iq), i above that and
+// 0 below; the worst device carries its share plus what the Vbe spread pushes its way through the
+// emitter resistors, never more than the whole half. Its Vce is the rail less the output, the
+// drop in its emitter resistor and the supply's drop. The lower half mirrors it half a cycle
+// later, so one device stands for all.
 class OutputStage {
  public:
   explicit OutputStage(const StageParams& params);
 
   const StageParams& Params() const { return params_; }
 
-  // Vp,max = (Vcc − Vsat)·|Z| / |Z + Ro|: the largest amplitude for which Vce ≥ Vsat wherever
-  // the device conducts.
-  double VpMax() const;
-  // Real power into the load at amplitude vp: Vp²·cos φ / (2|Z|).
+  // The worst device at output voltage v and load current i.
+  VceIc Device(double v, double i) const;
+  // The same device's dissipation there.
+  double Watts(double v, double i) const {
+    const VceIc d = Device(v, i);
+    return d.vce * d.ic;
+  }
+  // Each device's dissipation at idle (the worst device's, where the Vbe spread unbalances them).
+  double IdleWatts() const { return Watts(0, 0); }
+
+  // Vp,max: the largest sine amplitude for which Vce ≥ Vsat wherever the worst device conducts.
+  double VpMax() const { return vpMax_; }
+  // The lowest Vce of the worst device while it conducts, with a sine output of amplitude vp.
+  double LowestConductingVce(double vp) const;
+  // Real power into the load with a sine output of amplitude vp: Vp²·cos φ / (2|Z|).
   double OutputWatts(double vp) const;
+  // The worst device's dissipation averaged over a cycle of a sine output of amplitude vp, in
+  // closed form piece by piece (MODEL.md, section 6).
+  double SineMeanWatts(double vp) const;
 
-  // The device at amplitude vp, the angle u (0 to π) after the current's zero crossing:
-  //   Vce = Vcc − Vp·(|Z + Ro| / |Z|)·sin(u + ψ),  Ic = Vp·sin u / (N·|Z|).
-  VceIc PointAt(double vp, double u) const;
-  // The same at an angle whose sine and cosine are at hand: sin(u + ψ) from them, to within a
-  // few units of the extended precision's last place of the above.
-  VceIc PointAt(double vp, const HalfCycleAngle& at) const;
-  // count points (at least 2) evenly spaced in u from 0 to π.
-  std::vector<VceIc> Trajectory(double vp, int count) const;
-
-  // The largest Vce·Ic over every amplitude up to vp and the whole half cycle.
-  PeakDissipation PeakUpTo(double vp) const;
-  PeakDissipation Peak() const { return PeakUpTo(VpMax()); }
-
-  // Mean dissipation per device with a continuous sine of amplitude vp:
-  //   Vcc·Vp / (π·N·|Z|) − Vp²·(|Z|·cos φ + Ro) / (4·N·|Z|²).
-  double MeanDissipation(double vp) const;
-  // Its largest value for amplitudes up to Vp,max, at 2·Vcc·|Z| / (π·(|Z|·cos φ + Ro)) when
-  // that is not beyond Vp,max.
-  MeanDissipationPeak WorstMean() const;
-
-  // The largest Vce of the conducting device at amplitude vp, Vcc + Vp·|sin φ|, reached as its
-  // current falls to zero.
-  double ConductingVceMax(double vp) const;
-  // The largest Vce the device sees while off (the other half conducts), Vcc + v + i·Ro at its
-  // largest over a cycle of amplitude Vp,max: Vcc + Vp,max·|Z + Ro| / |Z| = 2·Vcc − Vsat.
-  double OffDeviceVceMax() const;
-  // The largest collector current at amplitude vp: Vp / (N·|Z|).
-  double PeakCurrent(double vp) const;
-
-  // The half-cycle shape sin u · Vce(u)^n at amplitude vp (see peaksearch.h).
-  HalfCycleShape Shape(double vp, double n) const;
+  // The load currents where the device's currents change their law, in rising order: where the
+  // half starts to conduct, where the other half stops, where the Vbe spread's cap ends. The
+  // device's dissipation bends there.
+  std::size_t BreakCount() const { return pieceCount_; }
+  double BreakAt(std::size_t k) const { return pieces_[k].iFrom; }
 
  private:
-  StageParams params_;
-  Extended supplyRatio_;  // C = |Z + Ro| / |Z|
-  Extended psi_;          // ψ = arg(Z + Ro)
-  Extended cosPsi_;
-  Extended sinPsi_;
-};
+  // Where the load current lies between iFrom and the next piece's iFrom, the half's current is
+  // a0 + a1·i and the worst device's b0 + b1·i. Below the first piece the half is off.
+  // With a sine output, v = Vp·sin(u + φ) and i = (Vp/|Z|)·sin u, the piece's Vce is
+  // k0 − Vp·c·sin(u + ψ).
+  struct Piece {
+    double iFrom;
+    double a0, a1;
+    double b0, b1;
+    double k0 = 0;
+    double c = 0;
+    double psi = 0;
+  };
+  const Piece& PieceOf(double i) const;
 
-// Rounds an intermediate to a double, raising the program's overflow error where it does not fit.
-double Figure(Extended value);
+  StageParams params_;
+  std::array<Piece, 4> pieces_{};
+  std::size_t pieceCount_ = 0;
+  double vpMax_ = 0;
+};
 
 }  // namespace korvane

@@ -9,18 +9,20 @@
 #include <functional>
 #include <limits>
 
+#include "analysis/cyclesearch.h"
+
 namespace korvane {
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA holds
-constexpr double kHalfPi = 1.57079632679489661923;
-// Enough for a bisection over the whole double range; the search below needs far fewer.
-constexpr int kSearchSteps = 200;
-// The first-leaving amplitude is wanted to far better than the four digits a verdict shows it
-// with; searching on to adjacent doubles would cost more half-cycle searches for nothing.
+// The first-leaving drive level is wanted to far better than the four digits a verdict shows it
+// with; searching on to adjacent doubles would cost more cycle searches for nothing.
 constexpr double kAmplitudeTolerance = 1e-10;
+constexpr int kSearchSteps = 200;
+// The drive levels looked at for the first crossing before it is narrowed down.
+constexpr int kScanLevels = 32;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
 struct LogLine {
@@ -28,88 +30,6 @@ struct LogLine {
   double lnC;
   double slope;
 };
-
-double ToDoubleSaturating(Extended value) {
-  if (value > std::numeric_limits<double>::max()) return kInfinity;
-  return static_cast<double>(value);
-}
-
-// A current limit's ratio of allowed to actual current at its worst over the half cycle of one
-// amplitude, and the angle where that worst lies.
-struct Worst {
-  double ratio;
-  double angle;
-};
-
-// Where a limit is first crossed: the amplitude, and the worst of its trajectory.
-struct Crossing {
-  double vp;
-  Worst worst;
-};
-
-// How far past a limit a ratio of allowed to actual current is: actual over allowed less one.
-// Zero current (0 V amplitude) gives −1, and it grows about in proportion with the amplitude
-// (MODEL.md), so a secant through two amplitudes lands near where it reaches 0.
-double Overshoot(double ratio) {
-  return 1 / ratio - 1;
-}
-
-// The smallest amplitude in (0, vpMax] at which a limit is crossed, given worst(vp), whose ratio is
-// 1 or more below it and less than 1 from it to vpMax, where it is atMax (ratio > 0). Found to
-// within kAmplitudeTolerance relative, and never below it: the outer end of a bracket that secant
-// steps on Overshoot narrow, with Anderson–Björck's weighting so that an end that stays does not
-// slow them, and a bisection wherever a step would not be under half the one before last, as in
-// Brent's method. A handful of half-cycle searches, where a bisection takes some 35.
-Crossing FirstAmplitude(double vpMax, Worst atMax, const std::function<Worst(double)>& worst) {
-  constexpr int kInside = 0;
-  constexpr int kOutside = 1;
-  std::array<double, 2> end{0, vpMax};
-  std::array<double, 2> over{-1, Overshoot(atMax.ratio)};  // at 0 V nothing flows
-  Worst outsideWorst = atMax;
-  int moved = -1;  // the end the last step moved
-  double stepLast = kInfinity;
-  double stepBefore = kInfinity;
-  for (int step = 0; step < kSearchSteps; ++step) {
-    const double inside = end[kInside];
-    const double outside = end[kOutside];
-    const double width = outside - inside;
-    if (!(width > outside * kAmplitudeTolerance)) break;
-    const double last = moved == kInside ? inside : outside;
-    // A quarter of the tolerance of the crossing, as far as the bracket tells it.
-    const double near = (inside > 0 ? inside : outside) * kAmplitudeTolerance / 4;
-    double at = inside + width / 2;
-    if (std::isfinite(over[kInside]) && std::isfinite(over[kOutside]) &&
-        over[kOutside] > over[kInside]) {
-      const double secant = inside + width * (-over[kInside] / (over[kOutside] - over[kInside]));
-      if (std::fabs(secant - last) <= stepBefore / 2) at = secant;
-    }
-    // A point that near the last one tells nothing new: go that far past it instead, so that the
-    // bracket closes if the crossing lies between.
-    if (std::fabs(at - last) < near) at = moved == kInside ? last + near : last - near;
-    // Nor one that near either end; near 0 the scale of the crossing is not known yet.
-    at = std::min(at, outside - near);
-    if (inside > 0) at = std::max(at, inside + near);
-    if (!(at > inside && at < outside)) at = inside + width / 2;
-    if (!(at > inside && at < outside)) break;
-
-    const Worst there = worst(at);
-    const double value = Overshoot(there.ratio);
-    const int side = there.ratio < 1 ? kOutside : kInside;
-    if (side == kOutside) outsideWorst = there;
-    if (side == moved && over[side] != 0) {
-      // The other end stays a second time: its weight shrinks by as much as this end's overshoot
-      // fell (Anderson–Björck), or by half where that would not shrink it.
-      const double m = 1 - value / over[side];
-      over[1 - side] *= m > 0 ? m : 0.5;
-    }
-    end[side] = at;
-    over[side] = value;
-    moved = side;
-    stepBefore = stepLast;
-    stepLast = std::fabs(at - last);
-  }
-  return {end[kOutside], outsideWorst};
-}
 
 double ExcessPercent(double ratio) {
   return ratio > 0 ? (1 / ratio - 1) * 100 : kInfinity;
@@ -235,116 +155,132 @@ SoaBoundary DeratedBoundary(const AnalysisInputs& in, double tc) {
                      SecondBreakdownFactor(in.sbDerating, tc));
 }
 
-SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary) {
-  return JudgeTrajectory(stage, boundary, stage.Peak());
+namespace {
+
+constexpr double kNone = -kInfinity;
+
+double Watts(const VceIc& d) {
+  return d.ic > 0 ? d.vce * d.ic : kNone;
+}
+double Current(const VceIc& d) {
+  return d.ic > 0 ? d.ic : kNone;
+}
+double ConductingVce(const VceIc& d) {
+  return d.ic > 0 ? d.vce : kNone;
+}
+// n·ln Vce + ln Ic: the larger, the nearer the second-breakdown line I = c·Vce^(−n).
+PointScore SecondBreakdownScore(double n) {
+  return [n](const VceIc& d) {
+    return d.ic > 0 && d.vce > 0 ? n * std::log(d.vce) + std::log(d.ic) : kNone;
+  };
 }
 
-SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary,
-                           const PeakDissipation& fullSwing) {
-  const StageParams& p = stage.Params();
-  const double vpMax = stage.VpMax();
-  const Extended perAmpere = static_cast<Extended>(p.devices) * p.loadOhms;  // Vp per peak Ic
+// One limit of the verdict: its score's worst over every drive level, and the ratio of allowed
+// to actual that a score gives (for Vceo, allowed over actual Vce).
+struct Check {
+  SoaLimit limit;
+  PointScore score;
+  std::function<double(double)> ratio;
+  DriveExtremum worst;
+};
 
-  // Each current limit, as a ratio of allowed to actual current at its worst over the half cycle
-  // of amplitude vp, with the angle where that worst lies. Each worst only deepens as vp grows
-  // (MODEL.md), so the full swing sets the margin and a search on the amplitude finds where a
-  // limit is first crossed.
-  const auto icMaxWorst = [&](double vp) -> Worst {
-    if (!(boundary.IcMax() > 0)) return {0, kHalfPi};
-    return {ToDoubleSaturating(boundary.IcMax() * perAmpere / vp), kHalfPi};
-  };
-  const auto dissipationWorst = [&](double vp) -> Worst {
-    const PeakDissipation peak = vp == vpMax ? fullSwing : stage.PeakUpTo(vp);
-    if (!(boundary.Pc() > 0)) return {0, peak.angle};
-    return {ToDoubleSaturating(boundary.Pc() / static_cast<Extended>(peak.watts)), peak.angle};
-  };
-  // allowed / actual = f·I1·(V1 / Vce)^n / (Vp·sin u / (N|Z|)), in logarithms: the powers of a
-  // steep line leave any floating-point range. The terms that stay with the amplitude, once.
+}  // namespace
+
+DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& range,
+                                const std::optional<SecondBreakdownLine>& sb) {
+  std::vector<PointScore> scores{Watts, Current, ConductingVce};
+  if (sb) scores.push_back(SecondBreakdownScore(sb->Exponent()));
+  const std::vector<DriveExtremum> worst = MaxOverDrive(stage, range, scores);
+  DriveStresses stresses{worst[0], worst[1], worst[2], std::nullopt};
+  if (sb) stresses.secondBreakdown = worst[3];
+  return stresses;
+}
+
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
+                           const SoaBoundary& boundary, const DriveStresses& stresses) {
   const std::optional<SecondBreakdownLine>& sb = boundary.SecondBreakdown();
-  const double sbExponent = sb ? sb->Exponent() : 0;
   const bool sbAllows = boundary.SecondBreakdownFactor() > 0;
-  Extended sbLnScale = 0;  // ln f + ln I1 + ln(N|Z|)
-  Extended sbLnV1 = 0;     // n·ln V1
-  if (sb && sbAllows) {
-    sbLnScale = std::log(static_cast<Extended>(boundary.SecondBreakdownFactor())) +
-                std::log(static_cast<Extended>(sb->i1)) + std::log(perAmpere);
-    sbLnV1 = sbExponent * std::log(static_cast<Extended>(sb->v1));
+  // allowed / actual = f·I1·(V1 / Vce)^n / Ic, in logarithms: the powers of a steep line leave
+  // any floating-point range.
+  const double sbLnScale = sb && sbAllows ? std::log(boundary.SecondBreakdownFactor()) +
+                                                std::log(sb->i1) + sb->Exponent() * std::log(sb->v1)
+                                          : 0;
+  std::vector<Check> checks{
+      {SoaLimit::IcMax, Current,
+       [&](double ic) { return boundary.IcMax() > 0 ? boundary.IcMax() / ic : 0; },
+       stresses.current},
+      {SoaLimit::Dissipation, Watts,
+       [&](double watts) {
+         if (!(boundary.Pc() > 0)) return 0.0;
+         return watts > 0 ? boundary.Pc() / watts : kInfinity;
+       },
+       stresses.watts}};
+  if (sb && stresses.secondBreakdown) {
+    checks.push_back(
+        {SoaLimit::SecondBreakdown, SecondBreakdownScore(sb->Exponent()),
+         [&, sbAllows](double lnScore) { return sbAllows ? std::exp(sbLnScale - lnScore) : 0.0; },
+         *stresses.secondBreakdown});
   }
-  const auto secondBreakdownWorst = [&](double vp) -> Worst {
-    const HalfCycleShape shape = stage.Shape(vp, sbExponent);
-    const Extended u = ArgMaxOnHalfCycle(shape);
-    if (!sbAllows) return {0, static_cast<double>(u)};
-    const Extended lnRatio =
-        sbLnScale - std::log(static_cast<Extended>(vp)) + sbLnV1 - shape.LogAt(u);
-    return {ToDoubleSaturating(std::exp(lnRatio)), static_cast<double>(u)};
-  };
-
-  struct Check {
-    SoaLimit limit;
-    std::function<Worst(double)> worst;
-  };
-  std::vector<Check> checks{{SoaLimit::IcMax, icMaxWorst},
-                            {SoaLimit::Dissipation, dissipationWorst}};
-  if (sb) checks.push_back({SoaLimit::SecondBreakdown, secondBreakdownWorst});
+  checks.push_back({SoaLimit::Vceo, ConductingVce,
+                    [&](double vce) { return vce > 0 ? boundary.Vceo() / vce : kInfinity; },
+                    stresses.vce});
 
   SoaVerdict verdict;
   verdict.margin = kInfinity;
-  // The limits crossed, each with its worst at full swing.
-  std::vector<std::pair<const Check*, Worst>> crossed;
+  struct Crossed {
+    const Check* check;
+    double ratio;
+  };
+  std::vector<Crossed> crossed;
   for (const Check& check : checks) {
-    const Worst worst = check.worst(vpMax);
-    if (worst.ratio < verdict.margin) {
-      verdict.margin = worst.ratio;
+    if (check.worst.value == kNone) continue;  // never conducts
+    const double ratio = check.ratio(check.worst.value);
+    if (check.limit == SoaLimit::Vceo) {
+      verdict.vceMax = check.worst.value;
+    } else if (ratio < verdict.margin) {
+      verdict.margin = ratio;
       verdict.worstLimit = check.limit;
-      verdict.worstPoint = stage.PointAt(vpMax, worst.angle);
+      verdict.worstPoint = check.worst.point;
     }
-    if (worst.ratio < 1) crossed.emplace_back(&check, worst);
+    if (ratio < 1) crossed.push_back({&check, ratio});
   }
-  verdict.vceMax = stage.ConductingVceMax(vpMax);
-  const bool vceoCrossed = verdict.vceMax > boundary.Vceo();
-  verdict.safe = crossed.empty() && !vceoCrossed;
+  verdict.safe = crossed.empty();
   if (verdict.safe) return verdict;
 
-  // The limit furthest past at full swing is most often the one crossed first: looked for first,
-  // it leaves the others a check each. Of limits crossed at one amplitude the first checked
-  // (IcMax, dissipation, second breakdown) is named.
-  std::stable_sort(crossed.begin(), crossed.end(),
-                   [](const auto& a, const auto& b) { return a.second.ratio < b.second.ratio; });
+  // The first crossing as the drive grows: the first of kScanLevels levels below the worst one
+  // where a crossed check fails (or the worst level), then narrowed by regula falsi to within
+  // kAmplitudeTolerance, never below it.
   verdict.leaveVp = kInfinity;
-  for (const auto& [check, atMax] : crossed) {
-    // A limit allowing nothing is crossed at once, at the full swing's worst point.
-    Crossing crossing{0, atMax};
-    if (atMax.ratio > 0) {
-      // A limit that the trajectory where an earlier one is first crossed still keeps to is
-      // crossed later; one it does not is crossed below that amplitude, so looked for there.
-      Crossing bound{vpMax, atMax};
-      if (std::isfinite(verdict.leaveVp)) {
-        if (verdict.leaveVp == 0) continue;  // nothing comes before
-        bound = {verdict.leaveVp, check->worst(verdict.leaveVp)};
-        if (!(bound.worst.ratio < 1)) continue;
+  for (const Crossed& c : crossed) {
+    const Check& check = *c.check;
+    const auto at = [&](double d) { return MaxAtLevel(stage, range, check.score, d); };
+    // actual / allowed − 1: −1 with no current, growing about in proportion with the drive.
+    const auto overshoot = [&](double d) {
+      const double value = at(d).value;
+      return value == kNone ? -1 : 1 / check.ratio(value) - 1;
+    };
+    double hi = check.worst.level;
+    double lo = 0;
+    if (overshoot(0) > 0) {
+      hi = 0;
+    } else {
+      for (int k = 1; k <= kScanLevels; ++k) {
+        const double d = range.top * k / kScanLevels;
+        if (d >= hi) break;
+        if (overshoot(d) > 0) {
+          hi = d;
+          break;
+        }
+        lo = d;
       }
-      crossing = FirstAmplitude(bound.vp, bound.worst, check->worst);
+      if (lo >= verdict.leaveVp) continue;  // another limit is crossed below
+      hi = CrossingBetween(overshoot, lo, overshoot(lo), hi, overshoot(hi), 0, kAmplitudeTolerance);
     }
-    if (crossing.vp < verdict.leaveVp ||
-        (crossing.vp == verdict.leaveVp && check->limit < verdict.firstLimit)) {
-      verdict.leaveVp = crossing.vp;
-      verdict.firstLimit = check->limit;
-      verdict.leavePoint = stage.PointAt(crossing.vp, crossing.worst.angle);
-      verdict.excessPercent = ExcessPercent(atMax.ratio);
-    }
-  }
-  if (vceoCrossed) {
-    // Vcc + Vp·|sin φ| passes Vceo at this amplitude, with the current falling to zero.
-    const double sinPhi = std::fabs(std::sin(p.phaseRad));
-    const double vp = p.vcc >= boundary.Vceo() || sinPhi == 0
-                          ? 0.0
-                          : std::min(vpMax, (boundary.Vceo() - p.vcc) / sinPhi);
-    if (vp < verdict.leaveVp) {
-      verdict.leaveVp = vp;
-      verdict.firstLimit = SoaLimit::Vceo;
-      verdict.leavePoint = {std::max(p.vcc, boundary.Vceo()), 0};
-      verdict.excessPercent =
-          boundary.Vceo() > 0 ? (verdict.vceMax / boundary.Vceo() - 1) * 100 : kInfinity;
+    if (hi < verdict.leaveVp || (hi == verdict.leaveVp && check.limit < verdict.firstLimit)) {
+      verdict.leaveVp = hi;
+      verdict.firstLimit = check.limit;
+      verdict.leavePoint = at(hi).point;
+      verdict.excessPercent = ExcessPercent(c.ratio);
     }
   }
   return verdict;

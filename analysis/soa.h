@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/cyclesearch.h"
 #include "analysis/outputstage.h"
 
 namespace korvane {
@@ -82,30 +83,40 @@ SoaBoundary DeratedBoundary(const AnalysisInputs& in, double tc);
 // 1 at or below it, never below 0.
 double SecondBreakdownFactor(double k, double tc);
 
-// How the full-swing trajectory and every smaller one stand against a boundary.
+// How the trajectories of every drive level stand against a boundary.
 struct SoaVerdict {
   bool safe = true;
-  // The smallest ratio of allowed to actual collector current over every amplitude up to
-  // Vp,max (always reached at Vp,max), for the current limits; at least 1 when safe on them.
+  // The smallest ratio of allowed to actual collector current over every point of every drive
+  // level, for the current limits; at least 1 when safe on them.
   double margin = 0;
   SoaLimit worstLimit = SoaLimit::None;  // the limit that sets the margin
-  VceIc worstPoint;                      // where on the full-swing trajectory it is set
+  VceIc worstPoint;                      // where it is set
   // Vce of the conducting device at its largest, against Vceo.
   double vceMax = 0;
 
-  // When not safe: the limit the trajectory crosses first as the amplitude grows from 0, the
-  // amplitude and the point where it does, and how far the full-swing trajectory goes past that
-  // limit: actual over allowed current (or Vce over Vceo) less one, in % (infinity where the limit
-  // allows nothing).
+  // When not safe: the limit crossed first as the drive grows from 0, the drive's amplitude and
+  // the point where it is, and how far the worst drive level goes past that limit: actual over
+  // allowed current (or Vce over Vceo) less one, in % (infinity where the limit allows nothing).
   SoaLimit firstLimit = SoaLimit::None;
   double leaveVp = 0;
   VceIc leavePoint;
   double excessPercent = 0;
 };
 
-SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary);
-// The same with the stage's Peak() already at hand.
-SoaVerdict JudgeTrajectory(const OutputStage& stage, const SoaBoundary& boundary,
-                           const PeakDissipation& fullSwing);
+// The worst points of every drive level of a range, whatever the boundary: the largest
+// dissipation, collector current, conducting Vce and, for a second-breakdown line of slope n,
+// n·ln Vce + ln Ic.
+struct DriveStresses {
+  DriveExtremum watts;
+  DriveExtremum current;
+  DriveExtremum vce;
+  std::optional<DriveExtremum> secondBreakdown;
+};
+DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& range,
+                                const std::optional<SecondBreakdownLine>& sb);
+
+// The verdict over every drive level of the range, from its stresses.
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
+                           const SoaBoundary& boundary, const DriveStresses& stresses);
 
 }  // namespace korvane

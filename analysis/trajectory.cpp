@@ -6,13 +6,73 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/drivecycle.h"
 #include "core/mathconstants.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kTrajectoryPoints = 91;  // one every two degrees of the half cycle
+constexpr int kCycleSteps = 360;  // a point every degree of the drive's cycle
+constexpr int kEdgeSteps = 60;    // bisections of where the device starts or stops conducting
+// Toward those edges the current falls to zero, a long way down on log axes: points √2 closer to
+// the edge each, from a degree down to a thousandth of one.
+constexpr double kEdgeFrom = kPi / 180;
+constexpr double kEdgeTo = 1e-3 * kPi / 180;
+
+// The worst device's path over the angles of the cycle where it conducts, from where it starts
+// conducting round to where it stops (the whole cycle, closed, where it never stops).
+std::vector<VceIc> ConductingPath(const DriveCycle& cycle, double from, double to) {
+  std::vector<double> at;
+  for (int k = 0; k <= kCycleSteps; ++k) at.push_back(from + (to - from) * k / kCycleSteps);
+  const auto conducts = [&](double t) { return cycle.DeviceAt(t).ic > 0; };
+  std::vector<double> edges;
+  for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+    const bool on = conducts(at[k]);
+    if (on == conducts(at[k + 1])) continue;
+    double lo = at[k];
+    double hi = at[k + 1];
+    for (int step = 0; step < kEdgeSteps; ++step) {
+      const double mid = (lo + hi) / 2;
+      if (!(mid > lo && mid < hi)) break;
+      (conducts(mid) == on ? lo : hi) = mid;
+    }
+    const double edge = on ? lo : hi;  // the last or first conducting angle
+    edges.push_back(edge);
+    for (double d = kEdgeFrom; d > kEdgeTo; d /= std::sqrt(2.0))
+      at.push_back(on ? edge - d : edge + d);
+  }
+  at.insert(at.end(), edges.begin(), edges.end());
+  std::sort(at.begin(), at.end());
+  std::vector<VceIc> path;
+  path.reserve(at.size());
+  for (double t : at) {
+    if (!(t >= from && t <= to)) continue;
+    const VceIc d = cycle.DeviceAt(t);
+    if (d.ic > 0) path.push_back(d);
+  }
+  return path;
+}
+
+// Where the device starts to conduct after not conducting, or 0 where it always conducts.
+double ConductionStart(const DriveCycle& cycle) {
+  for (int k = 0; k < kCycleSteps; ++k) {
+    const double t = 2 * kPi * k / kCycleSteps;
+    if (cycle.DeviceAt(t).ic > 0) continue;
+    for (int j = 1; j <= kCycleSteps; ++j) {
+      const double u = t + 2 * kPi * j / kCycleSteps;
+      if (cycle.DeviceAt(u).ic > 0) return u - 2 * kPi / kCycleSteps;
+    }
+    return 0;
+  }
+  return 0;
+}
+
+double LargestCurrent(const std::vector<VceIc>& path) {
+  double largest = 0;
+  for (const VceIc& p : path) largest = std::max(largest, p.ic);
+  return largest;
+}
 
 }  // namespace
 
@@ -28,41 +88,26 @@ ChartBoundary DeratedForChart(const AnalysisResult& result) {
 }
 
 std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result) {
-  // A point every two degrees of the half cycle (the chord stays within a fifth of a pixel of
-  // an ellipse 300 pixels across), and more toward its ends, each √2 times closer to the end than
-  // the one before, from 20° down to a thousandth of a degree: there the current falls to zero,
-  // which on log axes is a long way down, a sixth of a decade between points.
-  static const std::vector<HalfCycleAngle> angles = [] {
-    constexpr double kDegree = kPi / 180;
-    constexpr int kEndPoints = 2 * 29;  // 20° to 0.001°, √2 apart, at each end
-    std::vector<double> u;
-    u.reserve(kTrajectoryPoints + kEndPoints);
-    for (int k = 0; k < kTrajectoryPoints; ++k) u.push_back(kPi * k / (kTrajectoryPoints - 1));
-    for (double end = 20 * kDegree; end > 1e-3 * kDegree; end /= std::sqrt(2.0)) {
-      u.push_back(end);
-      u.push_back(kPi - end);
-    }
-    std::sort(u.begin(), u.end());
-    return std::vector<HalfCycleAngle>(u.begin(), u.end());
-  }();
   std::array<std::optional<LoadCurves>, kLoadCount> loads;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     const std::optional<LoadFigures>& f = result.loads[k];
     if (!f) continue;
+    // The drive level of the load's Ppk, at peak conditions.
     const OutputStage reactive(f->stage);
-    const OutputStage resistive(StageFor(result.inputs, f->loadOhms, 0));
-    const double resistiveVp = resistive.VpMax();
+    const DriveCycle worst(reactive, f->peak.vp, f->vpMaxPeak);
+    const double start = ConductionStart(worst);
     LoadCurves curves;
-    curves.trajectory.reserve(angles.size());
-    for (const HalfCycleAngle& at : angles) {
-      curves.trajectory.push_back(reactive.PointAt(f->vpMax, at));
-      // With φ = 0 the half cycle runs out along the line and back; once is enough, and a dashed
-      // line drawn twice over itself would look solid.
-      if (at.u <= kPi / 2) curves.resistive.push_back(resistive.PointAt(resistiveVp, at));
-    }
-    curves.resistive.push_back(resistive.PointAt(resistiveVp, kPi / 2));
+    curves.trajectory = ConductingPath(worst, start, start + 2 * kPi);
+    curves.driveDb = f->worstOverdriveDb;
+    // The resistive load line: φ = 0 at its own full swing, the output rising from its negative
+    // peak to its positive one, once (a dashed line drawn twice over itself would look solid).
+    StageParams line = f->stage;
+    line.phaseRad = 0;
+    const OutputStage resistive(line);
+    const DriveCycle rising(resistive, resistive.VpMax(), resistive.VpMax());
+    curves.resistive = ConductingPath(rising, -kPi / 2, kPi / 2);
     curves.peakCurrent =
-        std::max(reactive.PeakCurrent(f->vpMax), resistive.PeakCurrent(resistiveVp));
+        std::max(LargestCurrent(curves.trajectory), LargestCurrent(curves.resistive));
     loads[k] = std::move(curves);
   }
   return loads;

@@ -27,7 +27,8 @@ ChartBoundary DeratedForChart(const AnalysisResult& result);
 
 // One load's curves in volts and amperes, per device.
 struct LoadCurves {
-  std::vector<VceIc> trajectory;  // at full swing and the chosen φ
+  std::vector<VceIc> trajectory;  // at the drive level of Ppk and the chosen φ
+  double driveDb = 0;             // that level, dB past the clipping point (−∞ at idle)
   std::vector<VceIc> resistive;   // at full swing with φ = 0: the resistive load line
   double peakCurrent = 0;         // the largest Ic of either, A
 };

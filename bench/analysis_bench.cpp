@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/cyclesearch.h"
 #include "analysis/loadanalysis.h"
-#include "analysis/peaksearch.h"
 #include "bench/benchsupport.h"
 #include "core/calcerror.h"
 #include "core/designparams.h"
@@ -22,7 +22,8 @@ namespace {
 constexpr int kSweepPoints = 180;  // about one per pixel of the small chart
 
 // Three loads, a second-breakdown line the trajectories cross (so every verdict searches for
-// where it first leaves) and the line derated with the case temperature.
+// where it first leaves), the line derated with the case temperature, two devices a half with the
+// default bias and emitter resistors, a Vbe spread and 6 dB of overdrive.
 struct Design {
   Design() {
     design.Set(DesignInput::Rl3, QStringLiteral("4"));
@@ -31,6 +32,9 @@ struct Design {
     own.Set(AnalysisInput::SbV2, QStringLiteral("60"));
     own.Set(AnalysisInput::SbI2, QStringLiteral("0.6"));
     own.Set(AnalysisInput::SbK, QStringLiteral("0.5"));
+    own.Set(AnalysisInput::Devices, QStringLiteral("2"));
+    own.Set(AnalysisInput::DvbeMv, QStringLiteral("10"));
+    own.Set(AnalysisInput::OverdriveDb, QStringLiteral("6"));
   }
   TextDesignParams design;
   AnalysisTexts own;
@@ -58,14 +62,26 @@ void BM_PhaseSweepThreeLoads(benchmark::State& state) {
 }
 BENCHMARK(BM_PhaseSweepThreeLoads)->Unit(benchmark::kMicrosecond);
 
-// One half-cycle maximum: a typical one, and one where two zeros of T all but meet.
-void BM_HalfCycleMaximum(benchmark::State& state) {
-  const HalfCycleShape typical{30, 28, 0.6, 1};
-  const HalfCycleShape degenerate{1, 0.7190813368662404L, 0.3, 1};
-  const HalfCycleShape& shape = state.range(0) == 0 ? typical : degenerate;
-  for (auto _ : state) benchmark::DoNotOptimize(ArgMaxOnHalfCycle(shape));
+// The parts of one load's figures: the stresses over every drive level, one clipped cycle's mean.
+void BM_StressesOverDrive(benchmark::State& state) {
+  const Design d;
+  const AnalysisInputs in = ReadAnalysisInputs(d.design, d.own);
+  const OutputStage stage(StageFor(in, in.loads[1], in.phaseDeg, Conditions::Peak));
+  const DriveRange range{stage.VpMax(), 2 * stage.VpMax()};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StressesOverDrive(stage, range, in.secondBreakdown).watts.value);
+  }
 }
-BENCHMARK(BM_HalfCycleMaximum)->Arg(0)->Arg(1);
+BENCHMARK(BM_StressesOverDrive)->Unit(benchmark::kMicrosecond);
+
+void BM_ClippedCycleMean(benchmark::State& state) {
+  const Design d;
+  const AnalysisInputs in = ReadAnalysisInputs(d.design, d.own);
+  const OutputStage stage(StageFor(in, in.loads[1], in.phaseDeg, Conditions::Sustained));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(MeanWattsAt(stage, 2 * stage.VpMax(), stage.VpMax()));
+}
+BENCHMARK(BM_ClippedCycleMean)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvane::bench

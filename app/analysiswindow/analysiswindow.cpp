@@ -326,20 +326,16 @@ void AnalysisWindow::Calculate() {
     const AnalysisInputs& in = data.result.inputs;
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       const double load = in.loads[k];
-      const SweepKey key{in.vcc, in.supplyRo, in.vsat, load};
+      const SweepKey key{in.HighRail(), in.supplyRo,    in.regulated,   in.vsat,
+                         load,          in.devices,     in.emitterRe,   in.iq,
+                         in.dvbe,       in.overdriveDb, in.phaseDeg < 0};
       std::optional<Sweep>& sweep = sweeps[k];
       if (sweep && sweep->key == key) {
-        if (sweep->devices == in.devices) {
-          data.sweeps[k] = sweep->points;
-          continue;
-        }
-        if (auto rescaled = RescaleSweep(sweep->points, sweep->devices, in)) {
-          data.sweeps[k] = std::move(*rescaled);
-          continue;
-        }
+        data.sweeps[k] = sweep->points;
+        continue;
       }
-      sweep = Sweep{key, in.devices,
-                    load == 0 ? std::vector<PhasePoint>{} : SweepPhase(in, load, kSweepPoints)};
+      sweep =
+          Sweep{key, load == 0 ? std::vector<PhasePoint>{} : SweepPhase(in, load, kSweepPoints)};
       data.sweeps[k] = sweep->points;
     }
   } catch (const AnalysisInputError& error) {

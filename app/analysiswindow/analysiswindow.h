@@ -93,19 +93,25 @@ class AnalysisWindow final : public QWidget {
   std::optional<ChartData> data_;
   bool placed_ = false;  // fitted on its screen and centred, at its first showing
 
-  // The phase sweep of each load as last computed. It depends on the supply, the stage and the
-  // load but not on φ, the ratings or the second breakdown, so typing those keeps it; N only
-  // scales it.
+  // The phase sweep of each load as last computed. It depends on the stage at peak conditions
+  // and the load, and on which side of 0 φ lies, but not on φ itself, the ratings, the heat sink
+  // or the second breakdown, so typing those keeps it.
   struct SweepKey {
-    double vcc = 0;
+    double highRail = 0;
     double supplyRo = 0;
+    bool regulated = false;
     double vsat = 0;
     double load = 0;
+    double devices = 0;
+    double emitterRe = 0;
+    double iq = 0;
+    double dvbe = 0;
+    double overdriveDb = 0;
+    bool capacitive = false;
     bool operator==(const SweepKey&) const = default;
   };
   struct Sweep {
     SweepKey key;
-    double devices = 0;  // the N it was computed for
     std::vector<PhasePoint> points;
   };
   std::array<std::optional<Sweep>, kLoadCount> sweeps_;

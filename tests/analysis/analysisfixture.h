@@ -16,7 +16,9 @@ namespace korvane::testing_support {
 inline constexpr double kPi = std::numbers::pi;
 
 // Inputs for a stage built by hand: device ratings generous enough never to bind unless a test
-// sets them.
+// sets them, and the simplest stage: the nominal rail, a regulated supply (its Ro acts at peaks as
+// well), no emitter resistors, no bias, no Vbe spread, no overdrive, the heat sink sized for
+// Tj,max itself.
 inline AnalysisInputs StageInputs(double vcc, double supplyRo, double vsat, double devices = 1) {
   AnalysisInputs in;
   in.vcc = vcc;
@@ -31,7 +33,24 @@ inline AnalysisInputs StageInputs(double vcc, double supplyRo, double vsat, doub
   in.tempLimit = 25;
   in.deratedPc = 1e6;
   in.devices = devices;
+  in.sbDerating = 0;
+  in.mainsTolPct = 0;
+  in.regulated = true;
+  in.emitterRe = 0;
+  in.iq = 0;
+  in.dvbe = 0;
+  in.overdriveDb = 0;
+  in.tjMax = in.pc25 * in.rthJC + 25;
+  in.tjDesign = in.tjMax;
   return in;
+}
+
+// The same stage with the sustained ratings changed: Tj,max follows Pc25 and RthJC.
+inline void SetRatings(AnalysisInputs& in, double pc25, double rthJC) {
+  in.pc25 = pc25;
+  in.rthJC = rthJC;
+  in.tjMax = pc25 * rthJC + 25;
+  in.tjDesign = in.tjMax;
 }
 
 inline double Relative(double actual, double expected) {

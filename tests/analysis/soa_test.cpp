@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "analysis/analysisfigures.h"
+#include "analysis/cyclesearch.h"
 #include "analysis/loadanalysis.h"
-#include "analysis/peaksearch.h"
 #include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
@@ -132,8 +133,16 @@ class Verdict : public ::testing::Test {
  protected:
   SoaVerdict Judge(double icMax, double pc, double vceo, std::optional<SecondBreakdownLine> sb,
                    double phaseDeg = 0) {
-    const OutputStage stage(StageFor(StageInputs(40, 0, 0), 8, phaseDeg));
-    return JudgeTrajectory(stage, SoaBoundary(icMax, pc, vceo, sb, 1));
+    const OutputStage stage(StageFor(StageInputs(40, 0, 0), 8, phaseDeg, Conditions::Peak));
+    return Verdict::JudgeAll(stage, SoaBoundary(icMax, pc, vceo, sb, 1));
+  }
+
+ public:
+  // Every amplitude up to Vp,max, no overdrive.
+  static SoaVerdict JudgeAll(const OutputStage& stage, const SoaBoundary& boundary) {
+    const DriveRange range{stage.VpMax(), stage.VpMax()};
+    return JudgeTrajectory(stage, range, boundary,
+                           StressesOverDrive(stage, range, boundary.SecondBreakdown()));
   }
 };
 
@@ -173,6 +182,7 @@ TEST_F(Verdict, WhereTheTrajectoryFirstLeaves) {
        SoaLimit::SecondBreakdown, 8, 32, 1, (256000.0 / (27 * 8192) - 1) * 100},
       // Vceo 50 V at 60°: the conducting device reaches 40 + Vp·sin 60° as its current falls to
       // zero, 50 V at Vp = 10 / sin 60° = 11.547005; 40 + 40 sin 60° = 74.641016 at full swing.
+      // The point is where the current has all but fallen to zero.
       {"Vceo", 1e3, 1e3, 50, std::nullopt, 60, SoaLimit::Vceo, 10 / std::sin(kPi / 3), 50, 0,
        (40 + 40 * std::sin(kPi / 3)) / 50 * 100 - 100},
       // Pc 25 W and IcMax 2 A together: the dissipation limit comes first (5.86 V < 16 V).
@@ -201,26 +211,25 @@ TEST_F(Verdict, WhereTheTrajectoryFirstLeaves) {
 }
 
 // Allowed over actual current at the worst point of the trajectory of amplitude vp, for one limit,
-// from the trajectory's own points; the angle of that point in *angle.
+// and that point.
 double WorstRatio(const OutputStage& stage, const SoaBoundary& boundary, SoaLimit limit, double vp,
-                  double* angle) {
-  const StageParams& p = stage.Params();
-  switch (limit) {
-    case SoaLimit::IcMax:
-      *angle = kPi / 2;
-      return boundary.IcMax() * p.devices * p.loadOhms / vp;
-    case SoaLimit::Dissipation: {
-      const PeakDissipation peak = stage.PeakUpTo(vp);
-      *angle = peak.angle;
-      return boundary.Pc() / peak.watts;
+                  VceIc* point) {
+  const DriveRange range{stage.VpMax(), stage.VpMax()};
+  const double n = boundary.SecondBreakdown() ? boundary.SecondBreakdown()->Exponent() : 1;
+  const PointScore score = [&](const VceIc& d) {
+    if (!(d.ic > 0)) return -std::numeric_limits<double>::infinity();
+    switch (limit) {
+      case SoaLimit::IcMax:
+        return d.ic;
+      case SoaLimit::Dissipation:
+        return d.vce * d.ic;
+      default:
+        return n * std::log(d.vce) + std::log(d.ic);
     }
-    default: {
-      *angle = static_cast<double>(
-          ArgMaxOnHalfCycle(stage.Shape(vp, boundary.SecondBreakdown()->Exponent())));
-      const VceIc at = stage.PointAt(vp, *angle);
-      return boundary.LimitCurrent(SoaLimit::SecondBreakdown, at.vce) / at.ic;
-    }
-  }
+  };
+  const DriveExtremum worst = MaxAtLevel(stage, range, score, vp);
+  *point = worst.point;
+  return boundary.LimitCurrent(limit, worst.point.vce) / worst.point.ic;
 }
 
 TEST(FirstLeaving, SameAmplitudeAsAPlainBisection) {
@@ -252,21 +261,20 @@ TEST(FirstLeaving, SameAmplitudeAsAPlainBisection) {
        SecondBreakdownLine{20, 2.3, 40, 0.575}, 1},
   };
   for (const auto& r : rows) {
-    const OutputStage stage(
-        StageFor(StageInputs(40, r.supplyRo, r.vsat, r.devices), r.load, r.phaseDeg));
+    const OutputStage stage(StageFor(StageInputs(40, r.supplyRo, r.vsat, r.devices), r.load,
+                                     r.phaseDeg, Conditions::Peak));
     const SoaBoundary boundary(r.icMax, r.pc, 1e6, r.sb, r.sbFactor);
-    double angle = 0;
-    ASSERT_LT(WorstRatio(stage, boundary, r.limit, stage.VpMax(), &angle), 1) << r.what;
+    VceIc expected;
+    ASSERT_LT(WorstRatio(stage, boundary, r.limit, stage.VpMax(), &expected), 1) << r.what;
     double inside = 0;
     double outside = stage.VpMax();
     while (outside - inside > outside * 1e-13) {
       const double mid = (inside + outside) / 2;
-      (WorstRatio(stage, boundary, r.limit, mid, &angle) < 1 ? outside : inside) = mid;
+      (WorstRatio(stage, boundary, r.limit, mid, &expected) < 1 ? outside : inside) = mid;
     }
-    WorstRatio(stage, boundary, r.limit, outside, &angle);
-    const VceIc expected = stage.PointAt(outside, angle);
+    WorstRatio(stage, boundary, r.limit, outside, &expected);
 
-    const SoaVerdict v = JudgeTrajectory(stage, boundary);
+    const SoaVerdict v = Verdict::JudgeAll(stage, boundary);
     EXPECT_EQ(v.firstLimit, r.limit) << r.what;
     // Never inside the area (but for rounding: the search takes the second-breakdown ratio in
     // logarithms), and within the search's 1e-10 of where it is first left.

@@ -94,28 +94,6 @@ TEST(TraceLoads, FollowsTheFullSwingAndTheResistiveLine) {
   EXPECT_LT(smallest, 3.75e-4);
 }
 
-// The traced curves take sin(u + ψ) from the angle's own sine and cosine: the same point as from
-// sin(u + ψ) itself to a few units in Vce's last place, the same current, and on a resistive
-// load (ψ = 0) the very same point.
-TEST(TraceLoads, AnglesAtHandGiveThePointsOfTheTrajectory) {
-  for (const double phaseDeg : {0.0, 30.0, -45.0, 89.9}) {
-    for (const double ro : {0.0, 0.7}) {
-      const OutputStage stage(StageFor(StageInputs(40, ro, 1), 8, phaseDeg));
-      for (int k = 0; k <= 90; ++k) {
-        const double u = kPi * k / 90;
-        const VceIc direct = stage.PointAt(stage.VpMax(), u);
-        const VceIc atHand = stage.PointAt(stage.VpMax(), HalfCycleAngle(u));
-        EXPECT_EQ(atHand.ic, direct.ic) << phaseDeg << " " << ro << " " << k;
-        if (phaseDeg == 0) {
-          EXPECT_EQ(atHand.vce, direct.vce) << ro << " " << k;
-        } else {
-          EXPECT_NEAR(atHand.vce, direct.vce, 1e-15 * 40) << phaseDeg << " " << ro << " " << k;
-        }
-      }
-    }
-  }
-}
-
 // N devices in parallel share the current: each carries 1/N of it.
 TEST(TraceLoads, CurrentsArePerDevice) {
   AnalysisInputs in = StageInputs(30, 0, 0, 2);

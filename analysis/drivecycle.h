@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+#include "analysis/outputstage.h"
+
+namespace korvane {
+
+// The drive levels a figure covers: every amplitude of the drive from 0 to top, the output
+// clipped at clip (Vp,max).
+struct DriveRange {
+  double clip = 0;
+  double top = 0;
+};
+
+// One cycle of the stage at one drive level (MODEL.md, section 3): the drive D·sin θ, the output
+// that drive clipped at ±Vclip, and the current of a series R-L (φ > 0) or R-C (φ < 0) load with
+// impedance |Z|∠φ at the signal's frequency, in its periodic steady state, in closed form piece by
+// piece: each harmonic of the clipped wave sees its own impedance.
+class DriveCycle {
+ public:
+  // drive ≥ 0; clip > 0.
+  DriveCycle(const OutputStage& stage, double drive, double clip);
+
+  double Drive() const { return drive_; }
+  bool Clipped() const { return clipped_; }
+  // The angles in [0, 2π) where the output enters and leaves clipping, when it clips.
+  std::array<double, 4> ClipAngles() const;
+
+  // The output voltage and the load current at angle θ (any real θ; the cycle repeats every 2π).
+  double Output(double theta) const;
+  double Current(double theta) const;
+  // The worst device there.
+  VceIc DeviceAt(double theta) const;
+
+ private:
+  enum class Load { Resistive, Inductive, Capacitive };
+  // θ brought into [0, π), and the sign of the half it came from: the second half of the cycle
+  // is the first negated.
+  double Reduce(double theta, double& sign) const;
+  double OutputInHalf(double theta) const;
+  double CurrentInHalf(double theta) const;
+  // The state's steady-state response to the segment's own law at θ: the sine's or the clip's.
+  double Particular(int segment, double theta) const;
+
+  const OutputStage& stage_;
+  double drive_;
+  double clip_;
+  bool clipped_ = false;
+  double clipAngle_ = 0;  // θc = asin(Vclip / D)
+  Load load_ = Load::Resistive;
+  // The state s obeys ds/dθ = κ·(g·v − s): the current for R-L (g = 1/R), the capacitor's voltage
+  // for R-C (g = 1). Its steady-state response to D·sin θ is g·D·cos δ·sin(θ − δ), tan δ = 1/κ.
+  double kappa_ = 0;
+  double gain_ = 0;
+  double resistance_ = 0;  // R = |Z|·cos φ
+  double sineScale_ = 0;   // g·D·cos δ
+  double delta_ = 0;
+  std::array<double, 3> segmentStart_{};  // θ where each segment of the half begins
+  std::array<double, 3> stateAt_{};       // s there
+};
+
+}  // namespace korvane
