@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worst-case stage against closed forms: the high rail, emitter resistors and bias, the
+// clipped drive into reactive loads, the one-eighth-power test and the shared heat sink.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/cyclesearch.h"
+#include "analysis/drivecycle.h"
+#include "analysis/loadanalysis.h"
+#include "tests/analysis/analysisfixture.h"
+
+namespace korvane {
+namespace {
+
+using testing_support::kPi;
+using testing_support::Relative;
+using testing_support::StageInputs;
+
+// The ideal stage in units of Vcc²/|Z|: Vcc 1 V, |Z| 1 Ω, no Vsat, Ro, Re or bias, one device.
+AnalysisInputs IdealStage(double overdriveDb) {
+  AnalysisInputs in = StageInputs(1, 0, 0);
+  in.overdriveDb = overdriveDb;
+  return in;
+}
+
+TEST(WorstCase, ClippedIdealStageIntoReactiveLoads) {
+  // Ppk over every drive level up to the overdrive, in units of Vcc²/|Z|, series R-L.
+  const struct {
+    double phaseDeg, overdriveDb, ppk;
+  } rows[] = {
+      {45, 0, 0.707}, {45, 3, 0.888}, {45, 6, 1.061},
+      {60, 0, 0.899}, {60, 3, 1.160}, {60, 6, 1.403},
+  };
+  for (const auto& r : rows) {
+    const LoadFigures f = AnalyseLoad(IdealStage(r.overdriveDb), 1, r.phaseDeg);
+    EXPECT_NEAR(f.peak.watts, r.ppk, 5e-4) << r.phaseDeg << "° " << r.overdriveDb << " dB";
+    // Here the worst is always the hardest drive.
+    EXPECT_NEAR(f.worstOverdriveDb, r.overdriveDb, 1e-9) << r.phaseDeg << " " << r.overdriveDb;
+  }
+  // Unclipped the sign of φ does not matter; clipped, the harmonics tell the two apart.
+  EXPECT_LT(Relative(AnalyseLoad(IdealStage(0), 1, -60).peak.watts,
+                     AnalyseLoad(IdealStage(0), 1, 60).peak.watts),
+            1e-12);
+  EXPECT_GT(std::fabs(AnalyseLoad(IdealStage(6), 1, -60).peak.watts -
+                      AnalyseLoad(IdealStage(6), 1, 60).peak.watts),
+            0.01);
+}
+
+// The load current by brute force: the circuit's equation stepped by fourth-order Runge-Kutta
+// through enough cycles for the start to be forgotten, then read at θ.
+double CurrentBySteps(const StageParams& p, double drive, double clip, double theta) {
+  const double r = p.loadOhms * std::cos(p.phaseRad);
+  const double x = p.loadOhms * std::sin(std::fabs(p.phaseRad));
+  const bool inductive = p.phaseRad > 0;
+  const auto v = [&](double t) { return std::clamp(drive * std::sin(t), -clip, clip); };
+  // The state: the current for R-L, the capacitor's voltage for R-C.
+  const auto slope = [&](double t, double s) {
+    return inductive ? (v(t) - r * s) / x : x * (v(t) - s) / r;
+  };
+  constexpr int kStepsPerCycle = 20000;
+  constexpr int kCycles = 30;
+  const double h = 2 * kPi / kStepsPerCycle;
+  double s = 0;
+  double t = 0;
+  for (int k = 0; k < kCycles * kStepsPerCycle; ++k) {
+    const double k1 = slope(t, s);
+    const double k2 = slope(t + h / 2, s + h / 2 * k1);
+    const double k3 = slope(t + h / 2, s + h / 2 * k2);
+    const double k4 = slope(t + h, s + h * k3);
+    s += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+    t += h;
+  }
+  // On from a whole number of cycles to θ, in steps of about h.
+  const int steps = static_cast<int>(std::ceil(theta / h));
+  const double g = theta / steps;
+  t = kCycles * 2 * kPi;
+  for (int k = 0; k < steps; ++k) {
+    const double k1 = slope(t, s);
+    const double k2 = slope(t + g / 2, s + g / 2 * k1);
+    const double k3 = slope(t + g / 2, s + g / 2 * k2);
+    const double k4 = slope(t + g, s + g * k3);
+    s += g / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+    t += g;
+  }
+  return inductive ? s : (v(t) - s) / r;
+}
+
+TEST(WorstCase, ClippedCurrentIsTheCircuitsSteadyState) {
+  for (double phaseDeg : {30.0, 75.0, -40.0, -80.0}) {
+    const OutputStage stage(StageFor(IdealStage(0), 4, phaseDeg, Conditions::Peak));
+    const DriveCycle cycle(stage, 2, 1);  // 6 dB over a clip at 1 V
+    for (double theta : {0.3, 1.0, 2.0, 2.9, 4.0, 5.5}) {
+      // The steps cross the clipped wave's corners, which holds them to about 1e-8 here.
+      EXPECT_NEAR(cycle.Current(theta), CurrentBySteps(stage.Params(), 2, 1, theta), 1e-8)
+          << phaseDeg << " " << theta;
+    }
+  }
+}
+
+TEST(WorstCase, ClippingAtTheEdgeIsTheSine) {
+  // A drive a hair over the clip takes the clipped path: the same current as the sine's.
+  for (double phaseDeg : {0.0, 20.0, 89.9, -89.9}) {
+    const OutputStage stage(StageFor(IdealStage(0), 8, phaseDeg, Conditions::Peak));
+    const DriveCycle sine(stage, 10, 10);
+    const DriveCycle edge(stage, 10 * (1 + 1e-13), 10);
+    ASSERT_TRUE(edge.Clipped());
+    for (int k = 0; k < 32; ++k) {
+      const double theta = 2 * kPi * k / 32;
+      EXPECT_NEAR(edge.Current(theta), sine.Current(theta), 1e-9) << phaseDeg << " " << k;
+    }
+  }
+}
+
+TEST(WorstCase, StiffRailResistivePeak) {
+  // Class B, Re per device: Vce = V − i·(R + Re/N) for the worst device carrying i/N, largest
+  // Vce·i/N = V² / (4N(R + Re/N)) at i = V / (2(R + Re/N)); at peaks an unregulated supply's Ro
+  // does not act, a regulated one's does: + Ro. The high rail V = Vcc(1 + t/100).
+  const struct {
+    double vcc, ro, re, devices, tolPct;
+    bool regulated;
+  } rows[] = {
+      {40, 0.5, 0.22, 1, 0, false},
+      {40, 0.5, 0.22, 3, 10, false},
+      {50, 0.3, 0.47, 2, 10, true},
+      {30, 0, 0.1, 4, 6, true},
+  };
+  for (const auto& r : rows) {
+    AnalysisInputs in = StageInputs(r.vcc, r.ro, 1, r.devices);
+    in.emitterRe = r.re;
+    in.mainsTolPct = r.tolPct;
+    in.regulated = r.regulated;
+    const double v = r.vcc * (1 + r.tolPct / 100);
+    const double ro = r.regulated ? r.ro : 0;
+    const double expected = v * v / (4 * r.devices * (8 + r.re / r.devices + ro));
+    EXPECT_LT(Relative(AnalyseLoad(in, 8, 0).peak.watts, expected), 1e-12) << r.vcc;
+  }
+}
+
+TEST(WorstCase, ClassAAtFullSwingAndIdle) {
+  // Iq 2 A into 8 Ω on 30 V: both halves conduct over the whole swing (|i| ≤ 30/8 < 2·Iq), each
+  // device carrying Iq + i/2 at Vce = 30 − v. Idle: Vcc·Iq = 60 W. Mean at full swing:
+  // Vcc·Iq − Vp²/(4R) = 60 − 900/32. Peak: (V/2 + R·Iq)²/(2R) = 31²/16 at i = V/(2R) − Iq.
+  AnalysisInputs in = StageInputs(30, 0, 0);
+  in.iq = 2;
+  const LoadFigures f = AnalyseLoad(in, 8, 0);
+  EXPECT_DOUBLE_EQ(f.idleWatts, 60);
+  EXPECT_NEAR(f.vpMax, 30, 1e-12);
+  const OutputStage stage(StageFor(in, 8, 0, Conditions::Sustained));
+  EXPECT_LT(Relative(stage.SineMeanWatts(30), 60 - 900.0 / 32), 1e-14);
+  // Class A runs hottest at idle.
+  EXPECT_LT(Relative(f.worstMean.watts, 60), 1e-14);
+  EXPECT_EQ(f.worstMean.vp, 0);
+  EXPECT_LT(Relative(f.peak.watts, 31.0 * 31 / 16), 1e-12);
+}
+
+TEST(WorstCase, VbeSpreadLoadsTheWorstDevice) {
+  // Two devices with 0.22 Ω and 20 mV between them: the worst carries its share plus
+  // ΔVbe·(N − 1)/(N·Re) = 45.45 mA; at idle Iq + that, at Vce = V − Re·I_w − Ro·N·Iq (sustained).
+  AnalysisInputs in = StageInputs(40, 0.5, 1, 2);
+  in.emitterRe = 0.22;
+  in.iq = 0.1;
+  in.dvbe = 0.02;
+  in.regulated = false;
+  const double worst = 0.1 + 0.02 / (2 * 0.22);
+  EXPECT_LT(Relative(AnalyseLoad(in, 8, 0).idleWatts, (40 - 0.22 * worst - 0.5 * 0.2) * worst),
+            1e-14);
+  // Without an emitter resistor nothing holds the spread back: the worst device takes the half's
+  // whole current, 2·Iq at idle.
+  in.emitterRe = 0;
+  EXPECT_LT(Relative(AnalyseLoad(in, 8, 0).idleWatts, (40 - 0.5 * 0.2) * 0.2), 1e-14);
+}
+
+TEST(WorstCase, OneEighthPowerOfAResistiveIdealStage) {
+  // Sine of rms Vcc/4: 80.2 % of Vcc²/(π²NR); Rayleigh-distributed noise of that rms: 67.6 %.
+  const LoadFigures f = AnalyseLoad(StageInputs(30, 0, 0), 8, 0);
+  const double unit = 900 / (kPi * kPi * 8);
+  EXPECT_NEAR(f.eighthSineWatts / unit, 0.802, 5e-4);
+  EXPECT_NEAR(f.eighthNoiseWatts / unit, 0.676, 5e-4);
+  // The sine's closed form: Vcc·A/(πR) − A²/(4R), A = √2·Vcc/4.
+  const double a = std::sqrt(2.0) * 30 / 4;
+  EXPECT_LT(Relative(f.eighthSineWatts, 30 * a / (kPi * 8) - a * a / 32), 1e-14);
+}
+
+TEST(WorstCase, NoiseMeanAgainstItsClosedForm) {
+  // Class B without clipping: (V·σ/√(2π) − σ²(|Z| cos φ + Ro)/(2|Z|)) / (N|Z|), σ the rms, V the
+  // high rail. 100 % mains tolerance puts the clipping point beyond 8σ, where the Rayleigh weight
+  // is below 1e-14.
+  const struct { double ro, phaseDeg, devices; } rows[] = {{0, 0, 1}, {0.4, 30, 2}, {0.2, -60, 3}};
+  for (const auto& r : rows) {
+    AnalysisInputs in = StageInputs(40, r.ro, 1.5, r.devices);
+    in.mainsTolPct = 100;
+    in.regulated = false;
+    const LoadFigures f = AnalyseLoad(in, 6, r.phaseDeg);
+    const double sigma = f.vpMax / 4;
+    const double resistive = 6 * std::cos(r.phaseDeg * kPi / 180) + r.ro;
+    const double expected =
+        (80 * sigma / std::sqrt(2 * kPi) - sigma * sigma * resistive / (2 * 6)) / (r.devices * 6);
+    EXPECT_LT(Relative(f.eighthNoiseWatts, expected), 1e-10) << r.phaseDeg;
+  }
+}
+
+TEST(WorstCase, SharedHeatSink) {
+  // 2 devices a half, 2 channels: 8 devices on the sink, each the worst. Tj,design 120 °C at 40 °C
+  // ambient, RthJC 1, Rth(c-s) 0.5: Rth(s-a) ≤ (80 − P̄·1.5) / (8·P̄). With Rth(s-a) 0.2 the case
+  // runs at 40 + P̄·(8·0.2 + 0.5).
+  AnalysisInputs in = StageInputs(35, 0.2, 1.5, 2);
+  in.channels = 2;
+  in.tempLimit = 40;
+  in.tjDesign = 120;
+  in.rthCs = 0.5;
+  const LoadFigures shared = AnalyseLoad(in, 8, 30);
+  const double p = shared.worstMean.watts;
+  ASSERT_TRUE(shared.rthSaMax);
+  EXPECT_LT(Relative(*shared.rthSaMax, (80 - p * 1.5) / (8 * p)), 1e-14);
+  EXPECT_LT(Relative(shared.rthCaMax, 80 / p - 1), 1e-14);
+  EXPECT_FALSE(shared.tcOnSharedSink);  // no Rth(s-a): the main window's RthCA per device
+  EXPECT_LT(Relative(shared.tc, 40 + p * in.rthCA), 1e-14);
+  in.rthSa = 0.2;
+  const LoadFigures onSink = AnalyseLoad(in, 8, 30);
+  EXPECT_TRUE(onSink.tcOnSharedSink);
+  EXPECT_LT(Relative(onSink.tc, 40 + p * (8 * 0.2 + 0.5)), 1e-14);
+  // Without Rth(c-s) there is no shared sink to size.
+  in.rthCs.reset();
+  EXPECT_FALSE(AnalyseLoad(in, 8, 30).rthSaMax);
+}
+
+TEST(WorstCase, EveryDriveLevelCounts) {
+  // The search over drive levels finds an interior worst as well as one at the top: with a large
+  // bias the worst mean is at idle, and the largest of a made-up score peaking at half drive is
+  // found there.
+  const OutputStage stage(StageFor(IdealStage(0), 1, 30, Conditions::Peak));
+  const DriveRange range{1, 2};
+  const std::vector<DriveExtremum> worst =
+      MaxOverDrive(stage, range, {[](const VceIc& d) { return -(d.ic - 0.5) * (d.ic - 0.5); }});
+  ASSERT_EQ(worst.size(), 1u);
+  EXPECT_NEAR(worst[0].value, 0, 1e-20);
+  EXPECT_NEAR(worst[0].point.ic, 0.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace korvane
