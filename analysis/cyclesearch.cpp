@@ -267,12 +267,11 @@ DriveExtremum MaxAtLevel(const OutputStage& stage, const DriveRange& range, cons
   return {level, e.at, e.value, cycle.DeviceAt(e.at)};
 }
 
-std::vector<DriveExtremum> MaxOverDrive(const OutputStage& stage, const DriveRange& range,
-                                        const std::vector<PointScore>& scores) {
+std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& range,
+                                    const std::vector<PointScore>& scores) {
   const std::vector<double> levels = LevelSamples(range.top, {range.clip});
   const std::size_t count = scores.size();
-  // Each score's worst at each sampled level.
-  std::vector<std::vector<DriveExtremum>> sampled(count);
+  std::vector<DriveScan> scans(count);
   std::vector<VceIc> points;
   std::vector<double> values;
   for (double level : levels) {
@@ -285,22 +284,34 @@ std::vector<DriveExtremum> MaxOverDrive(const OutputStage& stage, const DriveRan
       for (std::size_t k = 0; k < at.size(); ++k) values[k] = scores[s](points[k]);
       const Extremum e =
           RefineCycle([&](double theta) { return scores[s](cycle.DeviceAt(theta)); }, at, values);
-      sampled[s].push_back({level, e.at, e.value, cycle.DeviceAt(e.at)});
+      scans[s].sampled.push_back({level, e.at, e.value, cycle.DeviceAt(e.at)});
     }
   }
-  std::vector<DriveExtremum> worst;
   for (std::size_t s = 0; s < count; ++s) {
+    const std::vector<DriveExtremum>& sampled = scans[s].sampled;
     values.resize(levels.size());
-    for (std::size_t k = 0; k < levels.size(); ++k) values[k] = sampled[s][k].value;
-    const Extremum e =
-        RefineLevels([&](double level) { return MaxAtLevel(stage, range, scores[s], level).value; },
-                     levels, values);
-    // A sampled level keeps what was found there; a refined one is looked at again.
-    const auto found = std::find_if(sampled[s].begin(), sampled[s].end(),
+    for (std::size_t k = 0; k < levels.size(); ++k) values[k] = sampled[k].value;
+    // Between two sampled levels, near the angle where the nearer one has its largest.
+    const auto near = [&](double level) {
+      const auto next = std::lower_bound(levels.begin(), levels.end(), level);
+      std::size_t k = static_cast<std::size_t>(next - levels.begin());
+      if (k == levels.size() || (k > 0 && level - levels[k - 1] < levels[k] - level)) --k;
+      const DriveCycle cycle(stage, level, range.clip);
+      const double hint = sampled[k].theta;
+      const auto f = [&](double theta) { return scores[s](cycle.DeviceAt(theta)); };
+      const double width = 3 * kPi / kCycleSamples;
+      Extremum e = MaximizeBetween(f, hint - width, hint + width);
+      const double atHint = f(hint);
+      if (atHint > e.value) e = {hint, atHint};
+      return e.value;
+    };
+    const Extremum e = RefineLevels(near, levels, values);
+    // A sampled level keeps what was found there; a refined one is looked at again in full.
+    const auto found = std::find_if(sampled.begin(), sampled.end(),
                                     [&](const DriveExtremum& d) { return d.level == e.at; });
-    worst.push_back(found != sampled[s].end() ? *found : MaxAtLevel(stage, range, scores[s], e.at));
+    scans[s].worst = found != sampled.end() ? *found : MaxAtLevel(stage, range, scores[s], e.at);
   }
-  return worst;
+  return scans;
 }
 
 std::vector<double> CycleKnots(const DriveCycle& cycle, const OutputStage& stage) {

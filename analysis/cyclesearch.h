@@ -55,11 +55,19 @@ struct DriveExtremum {
 DriveExtremum MaxAtLevel(const OutputStage& stage, const DriveRange& range, const PointScore& score,
                          double level);
 
+// A score over every drive level: its largest, and its largest at each level sampled, in rising
+// order of level from 0 to the top.
+struct DriveScan {
+  DriveExtremum worst;
+  std::vector<DriveExtremum> sampled;
+};
+
 // The largest of each score over every drive level of the range: the levels sampled as
 // MaxOverLevels samples them, each level's cycle sampled once for every score, and each score's
-// maxima refined on its own.
-std::vector<DriveExtremum> MaxOverDrive(const OutputStage& stage, const DriveRange& range,
-                                        const std::vector<PointScore>& scores);
+// maxima refined on its own; between levels the search starts from the angle of the sampled
+// level's largest, which moves little from one level to the next.
+std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& range,
+                                    const std::vector<PointScore>& scores);
 
 // The angles where a cycle's dissipation bends: where the output clips and where the load current
 // crosses the stage's breaks.

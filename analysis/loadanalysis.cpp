@@ -48,6 +48,18 @@ std::vector<double> BreakAmplitudes(const OutputStage& stage) {
   return at;
 }
 
+// ∫ f over [a, b] by five-point Gauss-Legendre: for the noise's loudest, rarest peaks, which
+// weigh e^{−8} of the whole at most, so that 1e-6 of their part is plenty.
+double IntegrateRoughly(const std::function<double(double)>& f, double a, double b) {
+  static constexpr double kX[] = {0, 0.53846931010568309, 0.90617984593866399};
+  static constexpr double kW[] = {0.56888888888888889, 0.47862867049936647, 0.23692688505618909};
+  const double half = (b - a) / 2;
+  const double mid = (a + b) / 2;
+  double sum = kW[0] * f(mid);
+  for (int k = 1; k < 3; ++k) sum += kW[k] * (f(mid - half * kX[k]) + f(mid + half * kX[k]));
+  return sum * half;
+}
+
 // ∫ f over [a, b] by Gauss-Legendre on pieces equal pieces.
 double Integrate(const std::function<double(double)>& f, double a, double b, int pieces) {
   // Ten-point rule; nodes and weights on [0, 1] from the symmetric table on [−1, 1].
@@ -88,7 +100,7 @@ double NoiseMeanWatts(const OutputStage& stage, double sigma, double clip) {
   // Past the clipping point the weight falls as e^{−x·(x − end)} at least; twelve out it is below
   // e^{−72} everywhere.
   const double tail = std::min(kNoiseTail / end, 12.0);
-  sum += Integrate(weighted, end, end + tail, 1);
+  sum += IntegrateRoughly(weighted, end, end + tail);
   return sum;
 }
 
@@ -159,7 +171,7 @@ double HowardEpdr(double loadOhms, double phaseRad) {
 }
 
 PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range) {
-  return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0]);
+  return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0].worst);
 }
 
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
@@ -175,7 +187,7 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
 
   const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
   const DriveStresses stresses = StressesOverDrive(peak, peakRange, in.secondBreakdown);
-  f.peak = PeakOf(stresses.watts);
+  f.peak = PeakOf(stresses.watts.worst);
   f.worstOverdriveDb = f.peak.vp > 0 ? 20 * std::log10(f.peak.vp / f.vpMaxPeak)
                                      : -std::numeric_limits<double>::infinity();
   f.epdr = Checked(HowardEpdr(loadOhms, f.stage.phaseRad));

@@ -21,8 +21,6 @@ constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA hol
 // with; searching on to adjacent doubles would cost more cycle searches for nothing.
 constexpr double kAmplitudeTolerance = 1e-10;
 constexpr int kSearchSteps = 200;
-// The drive levels looked at for the first crossing before it is narrowed down.
-constexpr int kScanLevels = 32;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
 struct LogLine {
@@ -181,7 +179,7 @@ struct Check {
   SoaLimit limit;
   PointScore score;
   std::function<double(double)> ratio;
-  DriveExtremum worst;
+  const DriveScan& scan;
 };
 
 }  // namespace
@@ -190,7 +188,7 @@ DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& rang
                                 const std::optional<SecondBreakdownLine>& sb) {
   std::vector<PointScore> scores{Watts, Current, ConductingVce};
   if (sb) scores.push_back(SecondBreakdownScore(sb->Exponent()));
-  const std::vector<DriveExtremum> worst = MaxOverDrive(stage, range, scores);
+  const std::vector<DriveScan> worst = MaxOverDrive(stage, range, scores);
   DriveStresses stresses{worst[0], worst[1], worst[2], std::nullopt};
   if (sb) stresses.secondBreakdown = worst[3];
   return stresses;
@@ -233,22 +231,23 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
   };
   std::vector<Crossed> crossed;
   for (const Check& check : checks) {
-    if (check.worst.value == kNone) continue;  // never conducts
-    const double ratio = check.ratio(check.worst.value);
+    const DriveExtremum& worst = check.scan.worst;
+    if (worst.value == kNone) continue;  // never conducts
+    const double ratio = check.ratio(worst.value);
     if (check.limit == SoaLimit::Vceo) {
-      verdict.vceMax = check.worst.value;
+      verdict.vceMax = worst.value;
     } else if (ratio < verdict.margin) {
       verdict.margin = ratio;
       verdict.worstLimit = check.limit;
-      verdict.worstPoint = check.worst.point;
+      verdict.worstPoint = worst.point;
     }
     if (ratio < 1) crossed.push_back({&check, ratio});
   }
   verdict.safe = crossed.empty();
   if (verdict.safe) return verdict;
 
-  // The first crossing as the drive grows: the first of kScanLevels levels below the worst one
-  // where a crossed check fails (or the worst level), then narrowed by regula falsi to within
+  // The first crossing as the drive grows: the first sampled level where a crossed check fails
+  // (or the worst level, between samples), then narrowed by regula falsi to within
   // kAmplitudeTolerance, never below it.
   verdict.leaveVp = kInfinity;
   for (const Crossed& c : crossed) {
@@ -259,19 +258,19 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
       const double value = at(d).value;
       return value == kNone ? -1 : 1 / check.ratio(value) - 1;
     };
-    double hi = check.worst.level;
-    double lo = 0;
-    if (overshoot(0) > 0) {
-      hi = 0;
-    } else {
-      for (int k = 1; k <= kScanLevels; ++k) {
-        const double d = range.top * k / kScanLevels;
-        if (d >= hi) break;
-        if (overshoot(d) > 0) {
-          hi = d;
-          break;
-        }
-        lo = d;
+    // The first sampled level that fails (the worst level fails, so one does), then between it
+    // and the one before.
+    const std::vector<DriveExtremum>& sampled = check.scan.sampled;
+    const auto overshootOf = [&](const DriveExtremum& d) {
+      return d.value == kNone ? -1 : 1 / check.ratio(d.value) - 1;
+    };
+    std::size_t first = 0;
+    while (first < sampled.size() && !(overshootOf(sampled[first]) > 0)) ++first;
+    double hi = first < sampled.size() ? sampled[first].level : check.scan.worst.level;
+    if (first > 0) {
+      double lo = 0;
+      for (const DriveExtremum& d : sampled) {
+        if (d.level < hi) lo = d.level;
       }
       if (lo >= verdict.leaveVp) continue;  // another limit is crossed below
       hi = CrossingBetween(overshoot, lo, overshoot(lo), hi, overshoot(hi), 0, kAmplitudeTolerance);

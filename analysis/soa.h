@@ -107,10 +107,10 @@ struct SoaVerdict {
 // dissipation, collector current, conducting Vce and, for a second-breakdown line of slope n,
 // n·ln Vce + ln Ic.
 struct DriveStresses {
-  DriveExtremum watts;
-  DriveExtremum current;
-  DriveExtremum vce;
-  std::optional<DriveExtremum> secondBreakdown;
+  DriveScan watts;
+  DriveScan current;
+  DriveScan vce;
+  std::optional<DriveScan> secondBreakdown;
 };
 DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& range,
                                 const std::optional<SecondBreakdownLine>& sb);

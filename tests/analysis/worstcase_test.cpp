@@ -229,16 +229,16 @@ TEST(WorstCase, SharedHeatSink) {
 }
 
 TEST(WorstCase, EveryDriveLevelCounts) {
-  // The search over drive levels finds an interior worst as well as one at the top: with a large
-  // bias the worst mean is at idle, and the largest of a made-up score peaking at half drive is
-  // found there.
+  // The search over drive levels finds a worst between the sampled levels: a made-up score
+  // peaking where the device carries 0.5 A, which only drives below the top reach at their
+  // current's peak.
   const OutputStage stage(StageFor(IdealStage(0), 1, 30, Conditions::Peak));
   const DriveRange range{1, 2};
-  const std::vector<DriveExtremum> worst =
+  const std::vector<DriveScan> worst =
       MaxOverDrive(stage, range, {[](const VceIc& d) { return -(d.ic - 0.5) * (d.ic - 0.5); }});
   ASSERT_EQ(worst.size(), 1u);
-  EXPECT_NEAR(worst[0].value, 0, 1e-20);
-  EXPECT_NEAR(worst[0].point.ic, 0.5, 1e-9);
+  EXPECT_NEAR(worst[0].worst.value, 0, 1e-20);
+  EXPECT_NEAR(worst[0].worst.point.ic, 0.5, 1e-9);
 }
 
 }  // namespace
