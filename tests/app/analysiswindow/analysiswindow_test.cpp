@@ -228,6 +228,7 @@ TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
 // wrap. Tc's caption names the heat sink the analysis took.
 TEST_F(AnalysisWindowTest, EveryFigureShowsWholeAtTheFirstSize) {
   Open();
+  ASSERT_TRUE(window->Data().has_value()) << Status().toStdString();
   ExpectTableShowsEveryText(*Table(), "defaults");
   const int tc = WindowRowOf(AnalysisFigure::CaseTemperature);
   EXPECT_EQ(
@@ -469,6 +470,7 @@ TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
 // figure the analysis gave. The 8 Ω load's Vp,max at the defaults is 25.6416955225071 V.
 TEST_F(AnalysisWindowTest, FourDigitsShownEveryDigitInTooltipAndCopy) {
   Open();
+  ASSERT_TRUE(window->Data().has_value()) << Status().toStdString();
   QTableWidget* table = Table();
   const LoadFigures& first = *window->Data()->result.loads[0];
   EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("25.64"));
