@@ -11,10 +11,9 @@ namespace korvane {
 
 namespace {
 
-constexpr int kVerdictDigits = 4;  // the verdict is read, not computed with
-
+// The verdict is read, not computed with: its numbers as the window's figures show them.
 QString Rounded(double value) {
-  return FormatNumber(RoundSignificant(value, kVerdictDigits));
+  return FormatNumber(RoundSignificant(value, kWindowDigits));
 }
 
 // The conducting device's side of the verdict.
@@ -70,34 +69,52 @@ QString VerdictText(const LoadFigures& load) {
   return text;
 }
 
-QString WindowCaption(const AnalysisFigureInfo& info) {
-  if (*info.unit == '\0') return QString::fromUtf8(info.windowCaption);
-  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(info.windowCaption),
-                                       QString::fromUtf8(info.unit));
+QString WindowCaption(const AnalysisFigureInfo& info, const LoadFigures* load) {
+  QString caption = QString::fromUtf8(info.windowCaption);
+  if (load && info.qualifier) caption += u'・' + QString::fromUtf8(info.qualifier(*load));
+  QString unit = QString::fromUtf8(info.unit);
+  if (info.perDevice) {
+    unit +=
+        (unit.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromUtf8(kPerDeviceWords);
+  }
+  if (unit.isEmpty()) return caption;
+  return QStringLiteral("%1 (%2)").arg(caption, unit);
+}
+
+QString TextCaption(const AnalysisFigureInfo& info, const LoadFigures& load) {
+  const QString caption = QString::fromUtf8(info.textCaption);
+  if (!info.qualifier) return caption;
+  return QStringLiteral("%1 (%2)").arg(caption, QString::fromUtf8(info.qualifier(load)));
 }
 
 FigureValue FigureOf(const LoadFigures& f, AnalysisFigure figure) {
   const AnalysisFigureInfo& info = InfoOf(figure);
   const bool warning = info.warns && info.warns(f);
   switch (info.format) {
-    case FigureFormat::Verdict:
-      return {std::nullopt, VerdictText(f), warning};
-    case FigureFormat::Flag:
-      return {std::nullopt, QString::fromUtf8(info.flag(f) ? info.yes : info.no), warning};
+    case FigureFormat::Verdict: {
+      const QString verdict = VerdictText(f);
+      return {std::nullopt, verdict, verdict, warning};
+    }
+    case FigureFormat::Flag: {
+      const QString answer = QString::fromUtf8(info.flag(f) ? info.yes : info.no);
+      return {std::nullopt, answer, answer, warning};
+    }
     case FigureFormat::HeatSink:
-      if (!f.heatSinkSuffices) {
-        // A negative thermal resistance is no heat sink at all: the junction passes Tj,max even
-        // with the case held at ambient.
-        return {info.number(f),
-                QStringLiteral("放熱器では冷却しきれません (%1)").arg(FormatNumber(info.number(f))),
-                warning};
-      }
-      break;
     case FigureFormat::Number:
       break;
   }
+  if (info.computed && !info.computed(f)) return {std::nullopt, QStringLiteral("--"), {}, false};
   const double value = info.number(f);
-  return {value, FormatNumber(value), warning};
+  QString shown = FormatNumber(RoundSignificant(value, kWindowDigits));
+  QString full = FormatNumber(value);
+  if (info.format == FigureFormat::HeatSink && !info.flag(f)) {
+    // A negative thermal resistance is no heat sink at all: the junction passes its limit even
+    // with the case, or the shared sink, held at ambient.
+    const QString words = QStringLiteral("放熱器では冷却しきれません (%1)");
+    shown = words.arg(shown);
+    full = words.arg(full);
+  }
+  return {value, shown, full, warning};
 }
 
 }  // namespace korvane

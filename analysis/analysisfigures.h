@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -14,38 +15,53 @@
 
 namespace korvane {
 
-// The figures the analysis gives for one load, by meaning. Every figure is per device. The
-// window's rows come first, in its order, so that a window row is its figure's number.
+// The figures the analysis gives for one load, by meaning. The window's rows come first, in its
+// order, so that a window row is its figure's number; a designer reads them top-down: the rating,
+// the peak stress, the mean dissipation and the heat sink, the device that is off, the verdict.
 enum class AnalysisFigure {
-  LoadOhms,         // |Z|, Ω
-  VpMax,            // the largest unclipped amplitude, V peak
-  OutputWatts,      // W into |Z|·cos φ at Vp,max
-  PeakWatts,        // Ppk, W
-  Epdr,             // Ω
-  WorstMeanWatts,   // the largest mean dissipation with a continuous sine, W
-  WorstMeanOutput,  // the output where it occurs, W
-  RthCaMax,         // the largest heat sink thermal resistance that keeps Tj ≤ Tj,max, °C/W
-  CaseTemperature,  // Tc with the user's heat sink, °C
-  OffDeviceVce,     // the largest Vce of the device that is off, V
-  Verdict,          // in words
+  LoadOhms,             // |Z|, Ω
+  VpMax,                // the largest unclipped amplitude at Vcc, V peak: the rating
+  OutputWatts,          // W into |Z|·cos φ at Vp,max: the Non-Clip power
+  VpMaxPeak,            // the largest unclipped amplitude at the high rail, V peak
+  PeakWatts,            // Ppk per worst device, W
+  WorstOverdrive,       // the drive level of Ppk against the clipping point, dB
+  Epdr,                 // Howard's EPDR of the load, Ω
+  IdleWatts,            // per device at idle, W
+  WorstMeanWatts,       // the largest mean dissipation with a continuous sine, W per device
+  WorstMeanOutput,      // the output where it occurs, W
+  EighthSineWatts,      // mean dissipation at one eighth of the Non-Clip power, sine, W
+  EighthNoiseWatts,     // the same with noise, W
+  RthCaMax,             // the largest heat sink per device that keeps Tj at the design Tj, °C/W
+  RthCaMaxEighthNoise,  // the same for the one-eighth-power noise, °C/W
+  RthSaMax,             // the largest shared heat sink, °C/W; only with Rth(c-s) given
+  RthSaMaxEighthNoise,  // the same for the one-eighth-power noise, °C/W
+  CaseTemperature,      // Tc at the worst mean, on the shared heat sink or the user's own, °C
+  OffDeviceVce,         // the largest Vce of the device that is off, V
+  Verdict,              // in words
   // Only the command line's outputs carry these.
   WorstMeanVp,          // the amplitude where the mean dissipation peaks, V peak
+  TcOnSharedSink,       // whether Tc is on the shared heat sink
   Safe,                 // whether the conducting device stays inside its derated SOA
   VceoCoversOffDevice,  // whether Vceo covers the device that is off
 };
 
-inline constexpr std::size_t kAnalysisFigureCount = 14;
+inline constexpr std::size_t kAnalysisFigureCount = 23;
 
 // How a figure is written.
 enum class FigureFormat {
-  Number,    // at full precision everywhere: FormatNumber's text, JSON's shortest exact form
-  HeatSink,  // a number, worded in the window where no heat sink suffices
+  Number,    // at full precision in the files, to four significant digits in the window
+  HeatSink,  // a number, worded in the window where no heat sink suffices (its flag is false)
   Verdict,   // words, their numbers to four significant digits as words are read
   Flag,      // yes or no: words in the text output, true or false in JSON
 };
 
+// What an optional figure reads where the analysis did not work it out: no number at all, so that
+// an output that forgets to ask shows it, where 0 would pass for a figure.
+inline constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+
 using FigureNumber = double (*)(const LoadFigures& load);
 using FigureFlag = bool (*)(const LoadFigures& load);
+using FigureWords = const char* (*)(const LoadFigures& load);
 
 // One figure and every output's way of writing it. An output carries the figures it has a
 // caption or key for, in the table's order.
@@ -56,12 +72,23 @@ struct AnalysisFigureInfo {
   const char* textCaption = nullptr;    // a line of the text output; a flag's %1 is its number
   const char* unit = "";                // after the number; none for words
   const char* jsonKey = nullptr;        // a key of the load's JSON object
+  const char* explanation = nullptr;    // the window row's tooltip; none where the caption says it
+  bool perDevice = false;               // of the worst device: the captions say so
   FigureNumber number = nullptr;        // the figure, or for a flag the number it judges
-  FigureFlag flag = nullptr;            // a flag's answer
+  FigureFlag flag = nullptr;            // a flag's answer; for a heat sink, whether one suffices
   FigureFlag warns = nullptr;           // where the window shows the figure in red; none: never
+  FigureFlag computed = nullptr;        // whether the analysis gave the figure; none: always
+  FigureWords qualifier = nullptr;      // words the captions add for this load's case
   const char* yes = nullptr;            // a flag's words in the text output
   const char* no = nullptr;
 };
+
+// What the captions add to a figure of the worst device.
+inline constexpr const char* kPerDeviceWords = "1個あたり";
+
+// What the captions say of Tc's heat sink.
+inline constexpr const char* kSharedSinkWords = "共通放熱器";
+inline constexpr const char* kOwnSinkWords = "メイン画面の Rth(c-a)";
 
 // In the order of the command line's outputs; the window's rows are in the same order among
 // themselves.
@@ -73,32 +100,62 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .jsonKey = "load",
      .number = [](const LoadFigures& f) { return f.loadOhms; }},
     {.figure = AnalysisFigure::VpMax,
-     .windowCaption = "Vp,max",
-     .textCaption = "Vp,max",
+     .windowCaption = "定格 Vp,max",
+     .textCaption = "Vp,max (Vcc)",
      .unit = "V",
      .jsonKey = "vp_max",
+     .explanation = "公称の電源電圧 Vcc でクリップせずに出せる最大の振幅 (ピーク値)",
      .number = [](const LoadFigures& f) { return f.vpMax; }},
     {.figure = AnalysisFigure::OutputWatts,
      .windowCaption = "Non-Clip最大出力",
+     .textCaption = "Non-Clip最大出力",
      .unit = "W",
+     .jsonKey = "non_clip_watts",
+     .explanation = "定格 Vp,max の正弦波が負荷の抵抗分 |Z|·cos φ に出す電力",
      .number = [](const LoadFigures& f) { return f.outputWatts; }},
+    {.figure = AnalysisFigure::VpMaxPeak,
+     .windowCaption = "上振れ時 Vp,max",
+     .textCaption = "Vp,max (V_H)",
+     .unit = "V",
+     .jsonKey = "vp_max_peak",
+     .explanation = "電源電圧が上振れした V_H = Vcc·(1 + t/100) での最大の振幅。損失や Vce "
+                    "などのストレスはこの電源電圧で求めます",
+     .number = [](const LoadFigures& f) { return f.vpMaxPeak; }},
     {.figure = AnalysisFigure::PeakWatts,
      .windowCaption = "最大瞬時損失 Ppk",
      .textCaption = "Ppk",
      .unit = "W",
      .jsonKey = "ppk",
+     .perDevice = true,
      .number = [](const LoadFigures& f) { return f.peak.watts; }},
+    {.figure = AnalysisFigure::WorstOverdrive,
+     .windowCaption = "Ppk のドライブ",
+     .textCaption = "Ppk のドライブ",
+     .unit = "dB",
+     .jsonKey = "worst_overdrive_db",
+     .explanation = "Ppk となるドライブレベル。クリップし始める点を 0 dB とします",
+     .number = [](const LoadFigures& f) { return f.worstOverdriveDb; }},
     {.figure = AnalysisFigure::Epdr,
      .windowCaption = "EPDR",
      .textCaption = "EPDR",
      .unit = "Ω",
      .jsonKey = "epdr",
+     .explanation = "負荷の |Z| と φ だけで決まる等価ピーク損失抵抗 (Howard)",
      .number = [](const LoadFigures& f) { return f.epdr; }},
+    {.figure = AnalysisFigure::IdleWatts,
+     .windowCaption = "アイドリング損失",
+     .textCaption = "Pidle",
+     .unit = "W",
+     .jsonKey = "pidle",
+     .perDevice = true,
+     .number = [](const LoadFigures& f) { return f.idleWatts; }},
     {.figure = AnalysisFigure::WorstMeanWatts,
      .windowCaption = "平均損失の最大",
      .textCaption = "Pmean,max",
      .unit = "W",
      .jsonKey = "pmean_max",
+     .explanation = "連続した正弦波での平均損失の、すべての出力レベルを通じた最大",
+     .perDevice = true,
      .number = [](const LoadFigures& f) { return f.worstMean.watts; }},
     {.figure = AnalysisFigure::WorstMeanOutput,
      .windowCaption = "そのときの出力",
@@ -109,20 +166,84 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .unit = "V",
      .jsonKey = "vp_at_pmean_max",
      .number = [](const LoadFigures& f) { return f.worstMean.vp; }},
+    {.figure = AnalysisFigure::EighthSineWatts,
+     .windowCaption = "1/8 出力の損失・正弦波",
+     .textCaption = "Pmean (1/8 出力, 正弦波)",
+     .unit = "W",
+     .jsonKey = "pmean_eighth_sine",
+     .explanation = "Non-Clip最大出力の 1/8 を正弦波で出すときの平均損失 (IEC 62368-1 附属書 E)",
+     .perDevice = true,
+     .number = [](const LoadFigures& f) { return f.eighthSineWatts; }},
+    {.figure = AnalysisFigure::EighthNoiseWatts,
+     .windowCaption = "1/8 出力の損失・ノイズ",
+     .textCaption = "Pmean (1/8 出力, ノイズ)",
+     .unit = "W",
+     .jsonKey = "pmean_eighth_noise",
+     .explanation = "Non-Clip最大出力の 1/8 をノイズで出すときの平均損失 (IEC 62368-1 附属書 E)",
+     .perDevice = true,
+     .number = [](const LoadFigures& f) { return f.eighthNoiseWatts; }},
     {.figure = AnalysisFigure::RthCaMax,
      .format = FigureFormat::HeatSink,
      .windowCaption = "必要な放熱器 Rth(c-a)",
      .textCaption = "Rth(c-a),max",
      .unit = "℃/W",
      .jsonKey = "rth_ca_max",
+     .explanation = "平均損失の最大で Tj を設計 Tj に抑える、デバイスごとの放熱器の熱抵抗の上限",
+     .perDevice = true,
      .number = [](const LoadFigures& f) { return f.rthCaMax; },
+     .flag = [](const LoadFigures& f) { return f.heatSinkSuffices; },
      .warns = [](const LoadFigures& f) { return !f.heatSinkSuffices; }},
+    {.figure = AnalysisFigure::RthCaMaxEighthNoise,
+     .format = FigureFormat::HeatSink,
+     .windowCaption = "1/8 ノイズの Rth(c-a)",
+     .textCaption = "Rth(c-a),max (1/8 出力, ノイズ)",
+     .unit = "℃/W",
+     .jsonKey = "rth_ca_max_eighth_noise",
+     .explanation = "1/8 出力のノイズで Tj を設計 Tj に抑える、デバイスごとの放熱器の熱抵抗の上限",
+     .perDevice = true,
+     .number = [](const LoadFigures& f) { return f.rthCaMaxEighthNoise; },
+     .flag = [](const LoadFigures& f) { return f.heatSinkSufficesEighthNoise; },
+     .warns = [](const LoadFigures& f) { return !f.heatSinkSufficesEighthNoise; }},
+    // The shared heat sink's figures need Rth(c-s); without it they are not worked out.
+    {.figure = AnalysisFigure::RthSaMax,
+     .format = FigureFormat::HeatSink,
+     .windowCaption = "共通放熱器 Rth(s-a)",
+     .textCaption = "Rth(s-a),max",
+     .unit = "℃/W",
+     .jsonKey = "rth_sa_max",
+     .explanation = "全デバイスとチャンネルが載る共通放熱器の熱抵抗の上限 (平均損失の最大)。"
+                    "Rth(c-s) を入力すると求めます",
+     .number = [](const LoadFigures& f) { return f.rthSaMax.value_or(kNotComputed); },
+     .flag = [](const LoadFigures& f) { return !(f.rthSaMax.value_or(0) < 0); },
+     .warns = [](const LoadFigures& f) { return f.rthSaMax.value_or(0) < 0; },
+     .computed = [](const LoadFigures& f) { return f.rthSaMax.has_value(); }},
+    {.figure = AnalysisFigure::RthSaMaxEighthNoise,
+     .format = FigureFormat::HeatSink,
+     .windowCaption = "1/8 ノイズの Rth(s-a)",
+     .textCaption = "Rth(s-a),max (1/8 出力, ノイズ)",
+     .unit = "℃/W",
+     .jsonKey = "rth_sa_max_eighth_noise",
+     .explanation = "1/8 出力のノイズでの共通放熱器の熱抵抗の上限。Rth(c-s) を入力すると求めます",
+     .number = [](const LoadFigures& f) { return f.rthSaMaxEighthNoise.value_or(kNotComputed); },
+     .flag = [](const LoadFigures& f) { return !(f.rthSaMaxEighthNoise.value_or(0) < 0); },
+     .warns = [](const LoadFigures& f) { return f.rthSaMaxEighthNoise.value_or(0) < 0; },
+     .computed = [](const LoadFigures& f) { return f.rthSaMaxEighthNoise.has_value(); }},
     {.figure = AnalysisFigure::CaseTemperature,
      .windowCaption = "ケース温度 Tc",
      .textCaption = "Tc",
      .unit = "℃",
      .jsonKey = "tc",
-     .number = [](const LoadFigures& f) { return f.tc; }},
+     .explanation = "平均損失の最大でのケース温度。Rth(c-s) と Rth(s-a) を入力すると共通放熱器で、"
+                    "なければメイン画面の Rth(c-a) をデバイスごとの放熱器として求めます",
+     .number = [](const LoadFigures& f) { return f.tc; },
+     .qualifier =
+         [](const LoadFigures& f) { return f.tcOnSharedSink ? kSharedSinkWords : kOwnSinkWords; }},
+    {.figure = AnalysisFigure::TcOnSharedSink,
+     .format = FigureFormat::Flag,
+     .jsonKey = "tc_on_shared_sink",
+     .flag = [](const LoadFigures& f) { return f.tcOnSharedSink; },
+     .yes = kSharedSinkWords,
+     .no = kOwnSinkWords},
     {.figure = AnalysisFigure::Safe,
      .format = FigureFormat::Flag,
      .textCaption = "SOA",
@@ -133,6 +254,8 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
     {.figure = AnalysisFigure::OffDeviceVce,
      .windowCaption = "オフ側の最大 Vce",
      .unit = "V",
+     .jsonKey = "off_device_vce_max",
+     .explanation = "電源電圧の上振れ時に、オフのデバイスにかかる最大の Vce",
      .number = [](const LoadFigures& f) { return f.offDeviceVceMax; },
      .warns = [](const LoadFigures& f) { return !f.vceoCoversOffDevice; }},
     {.figure = AnalysisFigure::VceoCoversOffDevice,
@@ -151,7 +274,7 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
 }};
 
 // The window's rows.
-inline constexpr std::size_t kWindowFigureCount = 11;
+inline constexpr std::size_t kWindowFigureCount = 19;
 
 constexpr const AnalysisFigureInfo& InfoOf(AnalysisFigure figure) {
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
@@ -197,13 +320,22 @@ constexpr int WindowRowOf(AnalysisFigure figure) {
   return static_cast<int>(figure);
 }
 
-// The window's caption of a figure, with its unit: "Vp,max (V)".
-QString WindowCaption(const AnalysisFigureInfo& info);
+// How many significant digits the window shows: the datasheet inputs are worth no more. Its
+// tooltips and its copies carry every digit.
+inline constexpr int kWindowDigits = 4;
+
+// The window's caption of a figure, with its unit and whether it is per device: "最大瞬時損失 Ppk
+// (W, 1個あたり)". With a load, the words its case adds: "ケース温度 Tc・共通放熱器 (℃)".
+QString WindowCaption(const AnalysisFigureInfo& info, const LoadFigures* load = nullptr);
+
+// The text output's caption of a figure, with the words the load's case adds: "Tc (共通放熱器)".
+QString TextCaption(const AnalysisFigureInfo& info, const LoadFigures& load);
 
 // One figure of one load, ready for a table cell or a file.
 struct FigureValue {
-  std::optional<double> number;  // the figure itself; none for words
-  QString text;                  // as the window shows it: FormatNumber's text, or words
+  std::optional<double> number;  // the figure itself; none for words and where not worked out
+  QString text;                  // as the window shows it: four significant digits, or words
+  QString fullText;              // with every digit FormatNumber gives; empty where not worked out
   bool warning = false;          // a figure the design fails on, shown in red
 };
 

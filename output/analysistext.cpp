@@ -15,34 +15,48 @@ QString LoadName(std::size_t k) {
   return QStringLiteral("Rl-%1").arg(k + 1);
 }
 
-// A number with its unit, as in "40.2621546354689V".
+// A number with its unit, as in "40.2621546354689V"; "--" for a figure not worked out.
 QString NumberText(const AnalysisFigureInfo& info, const LoadFigures& load) {
+  if (info.computed && !info.computed(load)) return QStringLiteral("--");
   return FormatNumber(info.number(load)) + QString::fromUtf8(info.unit);
 }
 
-// "Ppk = 185.677092919572W"; a flag's caption holds the number it judges: "Vceo (オフ側 88V):
-// 足ります".
+// "Ppk = 185.677092919572W (1個あたり)"; a flag's caption holds the number it judges: "Vceo (オフ側
+// 88V): 足ります".
 QString TextLine(const AnalysisFigureInfo& info, const LoadFigures& load) {
-  const QString caption = QString::fromUtf8(info.textCaption);
+  const QString caption = TextCaption(info, load);
   if (info.format == FigureFormat::Flag) {
     const QString answer = QString::fromUtf8(info.flag(load) ? info.yes : info.no);
     return (info.number ? caption.arg(NumberText(info, load)) : caption) + QStringLiteral(": ") +
            answer;
   }
-  return caption + QStringLiteral(" = ") + NumberText(info, load);
+  QString line = caption + QStringLiteral(" = ") + NumberText(info, load);
+  if (info.perDevice) line += QStringLiteral(" (%1)").arg(QString::fromUtf8(kPerDeviceWords));
+  return line;
 }
 
+// A figure not worked out is null, as a load of 0 is: every load's object has the same keys.
 QByteArray JsonValue(const AnalysisFigureInfo& info, const LoadFigures& load) {
   if (info.format == FigureFormat::Flag) return JsonBool(info.flag(load));
+  if (info.computed && !info.computed(load)) return "null";
   return JsonNumber(info.number(load));
+}
+
+// The high rail the stresses are taken at.
+double HighRail(const AnalysisInputs& in) {
+  // TODO: in.HighRail() once analysisinputs.cpp defines it.
+  return in.vcc * (1 + in.mainsTolPct / 100);
 }
 
 }  // namespace
 
 QString AnalysisText(const AnalysisResult& result) {
-  QString text =
-      QStringLiteral("|φ| = %1°, N = %2\n")
-          .arg(FormatNumber(result.inputs.phaseDeg), FormatNumber(result.inputs.devices));
+  const AnalysisInputs& in = result.inputs;
+  QString text = QStringLiteral("|φ| = %1°, N = %2\n")
+                     .arg(FormatNumber(in.phaseDeg), FormatNumber(in.devices));
+  text += QStringLiteral("V_H = %1V, Tj,max = %2℃, 設計 Tj = %3℃, k = %4%/℃\n")
+              .arg(FormatNumber(HighRail(in)), FormatNumber(in.tjMax), FormatNumber(in.tjDesign),
+                   FormatNumber(in.sbDerating));
   for (std::size_t k = 0; k < result.loads.size(); ++k) {
     const std::optional<LoadFigures>& load = result.loads[k];
     if (!load) {
@@ -60,8 +74,12 @@ QString AnalysisText(const AnalysisResult& result) {
 }
 
 QByteArray AnalysisJson(const AnalysisResult& result) {
-  QByteArray json = R"({"phase_deg": )" + JsonNumber(result.inputs.phaseDeg) + R"(, "n": )" +
-                    JsonNumber(result.inputs.devices) + R"(, "loads": [)";
+  const AnalysisInputs& in = result.inputs;
+  QByteArray json = R"({"phase_deg": )" + JsonNumber(in.phaseDeg) + R"(, "n": )" +
+                    JsonNumber(in.devices) + R"(, "conditions": {"v_high": )" +
+                    JsonNumber(HighRail(in)) + R"(, "tj_max": )" + JsonNumber(in.tjMax) +
+                    R"(, "tj_design": )" + JsonNumber(in.tjDesign) + R"(, "k_pct_per_degc": )" +
+                    JsonNumber(in.sbDerating) + R"(}, "loads": [)";
   for (std::size_t k = 0; k < result.loads.size(); ++k) {
     if (k > 0) json += ", ";
     const std::optional<LoadFigures>& load = result.loads[k];

@@ -11,9 +11,11 @@
 namespace korvane {
 
 // The analysis per load at full precision, the figures of the analysis figures' table that have a
-// text caption, in its order: a block of lines for each load, "Rl-k: --" for a load of 0.
+// text caption, in its order: the conditions the figures are taken at, then a block of lines for
+// each load, "Rl-k: --" for a load of 0 and "--" for a figure not worked out.
 QString AnalysisText(const AnalysisResult& result);
-// The same as JSON on one line, the figures that have a JSON key; null for a load of 0.
+// The same as JSON on one line, the figures that have a JSON key, the conditions in an object of
+// their own; null for a load of 0 and for a figure not worked out.
 QByteArray AnalysisJson(const AnalysisResult& result);
 
 }  // namespace korvane

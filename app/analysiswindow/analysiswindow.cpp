@@ -98,12 +98,23 @@ QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QStr
 }
 
 // Writes a cell only where it changes, as each change makes the view lay the table out again;
-// true when the text changed.
-bool SetCell(QTableWidgetItem& cell, const QString& text, const QVariant& foreground) {
+// true when the text shown changed. The full text, where there is one, is the cell's tooltip and
+// what it copies.
+bool SetCell(QTableWidgetItem& cell, const QString& text, const QString& full,
+             const QVariant& foreground) {
   if (cell.data(Qt::ForegroundRole) != foreground) cell.setData(Qt::ForegroundRole, foreground);
+  if (cell.toolTip() != full) {
+    cell.setToolTip(full);
+    cell.setData(FiguresTable::kFullTextRole, full.isEmpty() ? QVariant() : QVariant(full));
+  }
   if (cell.text() == text) return false;
   cell.setText(text);
   return true;
+}
+
+// The rows whose words may take more than one line.
+bool Wraps(const AnalysisFigureInfo& info) {
+  return info.format == FigureFormat::Verdict || info.format == FigureFormat::HeatSink;
 }
 
 void SetTextColor(QWidget& widget, const QColor& color) {
@@ -150,10 +161,13 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   left->setContentsMargins(0, 0, 0, 0);
   left->addWidget(MakeInputs());
   left->addWidget(MakeAxes());
-  auto* perDevice = new QLabel(
-      QStringLiteral(
-          "損失・電流・熱抵抗はデバイス 1 個あたり。その他の値はメイン画面から読みます。"),
-      this);
+  auto* perDevice =
+      new QLabel(QStringLiteral("損失・電流・熱抵抗は最も負担の大きいデバイス 1 個あたり。"
+                                "その他の値はメイン画面から読みます。"),
+                 this);
+  perDevice->setToolTip(
+      QStringLiteral("並列のデバイスは Vbe のばらつきで電流を等分しません。"
+                     "表の値は、そのうち最も多くを受け持つデバイスのものです"));
   perDevice->setWordWrap(true);
   left->addWidget(perDevice);
   left->addWidget(phase_, 1);
@@ -238,8 +252,9 @@ QWidget* AnalysisWindow::MakeTable() {
   table_->setColumnCount(int(kLoadCount));
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (!info.windowCaption) continue;
-    table_->setVerticalHeaderItem(WindowRowOf(info.figure),
-                                  new QTableWidgetItem(WindowCaption(info)));
+    auto* caption = new QTableWidgetItem(WindowCaption(info));
+    if (info.explanation) caption->setToolTip(QString::fromUtf8(info.explanation));
+    table_->setVerticalHeaderItem(WindowRowOf(info.figure), caption);
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     auto* header = new QTableWidgetItem(QStringLiteral("Rl-%1").arg(k + 1));
@@ -252,12 +267,12 @@ QWidget* AnalysisWindow::MakeTable() {
     }
   }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  // Wider or narrower columns wrap the verdict into fewer or more lines: fitted once the header
+  // Wider or narrower columns wrap the words into fewer or more lines: fitted once the header
   // has stretched every column to the new width.
   connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
-          &AnalysisWindow::FitVerdictRow, Qt::QueuedConnection);
+          &AnalysisWindow::FitWordRows, Qt::QueuedConnection);
   table_->setWordWrap(true);
-  // One line of text a row; only the verdict's row grows to its wrapped lines.
+  // One line of text a row; only the rows of words grow to their wrapped lines.
   table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
@@ -355,39 +370,58 @@ void AnalysisWindow::Calculate() {
 
 void AnalysisWindow::ShowFigures() {
   const AnalysisResult& result = data_->result;
-  bool verdictChanged = false;
-  for (std::size_t k = 0; k < kLoadCount; ++k) {
-    const std::optional<LoadFigures>& load = result.loads[k];
-    for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-      if (!info.windowCaption) continue;
-      QTableWidgetItem& cell = *table_->item(WindowRowOf(info.figure), int(k));
-      const bool verdict = info.figure == AnalysisFigure::Verdict;
+  // A caption that depends on the case (which heat sink Tc is on) is the same for every load.
+  const auto shown =
+      std::find_if(result.loads.begin(), result.loads.end(),
+                   [](const std::optional<LoadFigures>& load) { return load.has_value(); });
+  const LoadFigures* first = shown == result.loads.end() ? nullptr : &**shown;
+  bool wordsChanged = false;
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    if (!info.windowCaption) continue;
+    const int row = WindowRowOf(info.figure);
+    if (info.qualifier) {
+      QTableWidgetItem& caption = *table_->verticalHeaderItem(row);
+      const QString text = WindowCaption(info, first);
+      if (caption.text() != text) caption.setText(text);
+    }
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      const std::optional<LoadFigures>& load = result.loads[k];
+      QTableWidgetItem& cell = *table_->item(row, int(k));
+      bool changed = false;
       if (!load) {
         // A load of 0 is none, as in the information window.
-        verdictChanged |= SetCell(cell,
-                                  info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0)
-                                                                          : QStringLiteral("--"),
-                                  QVariant()) &&
-                          verdict;
-        continue;
+        changed = SetCell(
+            cell, info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0) : QStringLiteral("--"),
+            QString(), QVariant());
+      } else {
+        const FigureValue value = FigureOf(*load, info.figure);
+        const QVariant color = info.figure == AnalysisFigure::Verdict
+                                   ? QBrush(value.warning ? kWarning : kSafe)
+                               : value.warning ? QBrush(kWarning)
+                                               : QVariant();
+        changed = SetCell(cell, value.text, value.fullText, color);
       }
-      const FigureValue value = FigureOf(*load, info.figure);
-      const QVariant color = verdict         ? QBrush(value.warning ? kWarning : kSafe)
-                             : value.warning ? QBrush(kWarning)
-                                             : QVariant();
-      verdictChanged |= SetCell(cell, value.text, color) && verdict;
+      wordsChanged |= changed && Wraps(info);
     }
   }
-  if (verdictChanged) FitVerdictRow();
+  if (wordsChanged) FitWordRows();
 }
 
-void AnalysisWindow::FitVerdictRow() {
-  // Only the verdict wraps; the other rows keep one line's height. The table, as tall as its
-  // rows so that the chart above takes the rest, changes its size only with that row's.
-  const int row = WindowRowOf(AnalysisFigure::Verdict);
-  const int height = table_->rowHeight(row);
-  table_->resizeRowToContents(row);
-  if (table_->rowHeight(row) != height) table_->updateGeometry();
+void AnalysisWindow::FitWordRows() {
+  // Only the rows of words wrap; the others keep one line's height, and so do these on one line.
+  // The table, as tall as its rows so that the chart above takes the rest, changes its size only
+  // with theirs.
+  const int oneLine = table_->verticalHeader()->defaultSectionSize();
+  bool changed = false;
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    if (!info.windowCaption || !Wraps(info)) continue;
+    const int row = WindowRowOf(info.figure);
+    const int height = table_->rowHeight(row);
+    table_->resizeRowToContents(row);
+    if (table_->rowHeight(row) < oneLine) table_->setRowHeight(row, oneLine);
+    changed |= table_->rowHeight(row) != height;
+  }
+  if (changed) table_->updateGeometry();
 }
 
 void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QString& message) {

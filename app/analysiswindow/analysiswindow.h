@@ -66,7 +66,7 @@ class AnalysisWindow final : public QWidget {
   void FitOnScreen();
   void Calculate();
   void ShowFigures();
-  void FitVerdictRow();
+  void FitWordRows();
   void ShowProblem(std::optional<AnalysisField> field, const QString& message);
   void ClearMarks();
   void ShowReadout(std::optional<QPointF> position);

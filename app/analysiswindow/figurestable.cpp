@@ -11,13 +11,16 @@
 #include <climits>
 
 #include "app/desktop/desktop.h"
+
 namespace korvane {
 
 namespace {
 
 QString CellText(const QTableWidget& table, int row, int column) {
   const QTableWidgetItem* item = table.item(row, column);
-  return item ? item->text() : QString();
+  if (!item) return QString();
+  const QVariant full = item->data(FiguresTable::kFullTextRole);
+  return full.isValid() ? full.toString() : item->text();
 }
 
 QString HeaderText(const QTableWidgetItem* item) {

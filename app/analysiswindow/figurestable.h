@@ -9,18 +9,21 @@ namespace korvane {
 
 // A read-only table of figures that copies as tab-separated text, for a spreadsheet: Ctrl+C
 // copies the selected cells (the whole table, with its captions, when none is selected), and its
-// context menu offers both.
+// context menu offers both. A cell that shows fewer digits than its figure has copies them all.
 class FiguresTable final : public QTableWidget {
   Q_OBJECT
 
  public:
+  // A cell's text with every digit, where it shows fewer: what the cell copies.
+  static constexpr int kFullTextRole = Qt::UserRole;
+
   explicit FiguresTable(QWidget* parent = nullptr);
 
-  // The selected cells, row by row: cells apart by tabs, each row ended by a line feed; cells
-  // inside the selection's bounds that are not selected are empty.
+  // The selected cells' full texts, row by row: cells apart by tabs, each row ended by a line
+  // feed; cells inside the selection's bounds that are not selected are empty.
   QString SelectionText() const;
-  // Every cell, with the column captions as the first line and the row captions first in each
-  // row.
+  // Every cell's full text, with the column captions as the first line and the row captions
+  // first in each row.
   QString WholeText() const;
 
   void CopySelection();

@@ -58,18 +58,27 @@ inline double Relative(double actual, double expected) {
 }
 
 // One load's figures by hand, every one a different number that prints short, so that a figure
-// read from the wrong field shows. Safe by 50 %, with Vceo and the heat sink enough.
+// read from the wrong field shows; a few take more than four significant digits. Safe by 50 %,
+// with Vceo and the heat sink enough; no Rth(c-s), so the shared heat sink is not worked out.
 inline LoadFigures FiguresApart() {
   LoadFigures f;
   f.loadOhms = 4;
   f.vpMax = 40.5;
   f.outputWatts = 102.5;
+  f.vpMaxPeak = 44.5;
   f.peak.watts = 185.25;
+  f.worstOverdriveDb = 3.5;
   f.epdr = 0.875;
+  f.idleWatts = 2.75;
   f.worstMean.watts = 40.125;
   f.worstMean.vp = 25.5;
   f.worstMean.outputWatts = 60.75;
+  f.eighthSineWatts = 20.5;
+  f.eighthNoiseWatts = 24.25;
+  f.tjMax = 150;
+  f.tjDesign = 125;
   f.rthCaMax = 1.5;
+  f.rthCaMaxEighthNoise = 2.25;
   f.tc = 102.0625;
   f.offDeviceVceMax = 88;
   f.verdict.safe = true;

@@ -353,20 +353,38 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
     const std::pair<const char*, double> numbers[] = {
         {"load", expected->loadOhms},
         {"vp_max", expected->vpMax},
+        {"non_clip_watts", expected->outputWatts},
+        {"vp_max_peak", expected->vpMaxPeak},
         {"ppk", expected->peak.watts},
+        {"worst_overdrive_db", expected->worstOverdriveDb},
         {"epdr", expected->epdr},
+        {"pidle", expected->idleWatts},
         {"pmean_max", expected->worstMean.watts},
         {"vp_at_pmean_max", expected->worstMean.vp},
+        {"pmean_eighth_sine", expected->eighthSineWatts},
+        {"pmean_eighth_noise", expected->eighthNoiseWatts},
         {"rth_ca_max", expected->rthCaMax},
+        {"rth_ca_max_eighth_noise", expected->rthCaMaxEighthNoise},
         {"tc", expected->tc},
+        {"off_device_vce_max", expected->offDeviceVceMax},
     };
     for (const auto& [key, value] : numbers) {
       EXPECT_EQ(load.value(key).toDouble(), value) << key << " " << k;  // exact: shortest form
     }
+    // No Rth(c-s) in the file: the shared heat sink is not worked out.
+    EXPECT_TRUE(load.value("rth_sa_max").isNull()) << k;
+    EXPECT_TRUE(load.value("rth_sa_max_eighth_noise").isNull()) << k;
+    EXPECT_EQ(load.value("tc_on_shared_sink").toBool(), expected->tcOnSharedSink) << k;
     EXPECT_EQ(load.value("safe").toBool(), expected->verdict.safe) << k;
     EXPECT_EQ(load.value("vceo_covers_off_device").toBool(), expected->vceoCoversOffDevice) << k;
-    EXPECT_EQ(load.keys().size(), 10);
+    EXPECT_EQ(load.keys().size(), 21);
   }
+  const QJsonObject conditions = json.value("conditions").toObject();
+  EXPECT_EQ(conditions.value("v_high").toDouble(),
+            result.inputs.vcc * (1 + result.inputs.mainsTolPct / 100));
+  EXPECT_EQ(conditions.value("tj_max").toDouble(), result.inputs.tjMax);
+  EXPECT_EQ(conditions.value("tj_design").toDouble(), result.inputs.tjDesign);
+  EXPECT_EQ(conditions.value("k_pct_per_degc").toDouble(), result.inputs.sbDerating);
 
   // A load of 0 is none; a text the analysis refuses is said as its window would.
   const QString other = Write("other.kvd", R"({"format": "korvane-design", "version": 1,

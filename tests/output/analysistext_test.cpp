@@ -15,18 +15,30 @@
 namespace korvane {
 namespace {
 
-// Outside the SOA, on a heat sink that cannot cool it, and beyond Vceo for the device that is off.
+// Outside the SOA, on a shared heat sink that cannot cool it, and beyond Vceo for the device that
+// is off.
 LoadFigures FailingLoad() {
   LoadFigures f;
   f.loadOhms = 2;
   f.vpMax = 37.5;
+  f.outputWatts = 175.5;
+  f.vpMaxPeak = 41.25;
   f.peak.watts = 319.5;
+  f.worstOverdriveDb = 6;
   f.epdr = 0.25;
+  f.idleWatts = 1.5;
   f.worstMean.watts = 68.25;
   f.worstMean.vp = 30;
+  f.eighthSineWatts = 44.75;
+  f.eighthNoiseWatts = 52.5;
   f.rthCaMax = -0.25;
   f.heatSinkSuffices = false;
+  f.rthCaMaxEighthNoise = -0.125;
+  f.heatSinkSufficesEighthNoise = false;
+  f.rthSaMax = -0.0625;
+  f.rthSaMaxEighthNoise = 0.03125;
   f.tc = 110.5;
+  f.tcOnSharedSink = true;
   f.offDeviceVceMax = 118;
   f.vceoCoversOffDevice = false;
   f.verdict.safe = false;
@@ -38,6 +50,11 @@ AnalysisResult Result(double phaseDeg, double devices,
   AnalysisResult result;
   result.inputs.phaseDeg = phaseDeg;
   result.inputs.devices = devices;
+  result.inputs.vcc = 40;
+  result.inputs.mainsTolPct = 10;
+  result.inputs.tjMax = 150;
+  result.inputs.tjDesign = 125;
+  result.inputs.sbDerating = 0.5;
   result.loads = loads;
   return result;
 }
@@ -51,40 +68,72 @@ TEST(AnalysisText, TextAndJsonPerLoad) {
   } cases[] = {
       {"every load none", Result(45, 1, {}),
        "|φ| = 45°, N = 1\n"
+       "V_H = 44V, Tj,max = 150℃, 設計 Tj = 125℃, k = 0.5%/℃\n"
        "Rl-1: --\n"
        "Rl-2: --\n"
        "Rl-3: --\n",
-       R"({"phase_deg": 45, "n": 1, "loads": [null, null, null]})"},
-      {"a safe load, none, a failing load",
+       R"({"phase_deg": 45, "n": 1, )"
+       R"("conditions": {"v_high": 44, "tj_max": 150, "tj_design": 125, "k_pct_per_degc": 0.5}, )"
+       R"("loads": [null, null, null]})"},
+      {"a safe load on its own heat sink, none, a failing load on a shared one",
        Result(60, 2, {testing_support::FiguresApart(), std::nullopt, FailingLoad()}),
        "|φ| = 60°, N = 2\n"
+       "V_H = 44V, Tj,max = 150℃, 設計 Tj = 125℃, k = 0.5%/℃\n"
        "Rl-1 = 4Ω\n"
-       "  Vp,max = 40.5V\n"
-       "  Ppk = 185.25W\n"
+       "  Vp,max (Vcc) = 40.5V\n"
+       "  Non-Clip最大出力 = 102.5W\n"
+       "  Vp,max (V_H) = 44.5V\n"
+       "  Ppk = 185.25W (1個あたり)\n"
+       "  Ppk のドライブ = 3.5dB\n"
        "  EPDR = 0.875Ω\n"
-       "  Pmean,max = 40.125W\n"
+       "  Pidle = 2.75W (1個あたり)\n"
+       "  Pmean,max = 40.125W (1個あたり)\n"
        "  Vp (Pmean,max) = 25.5V\n"
-       "  Rth(c-a),max = 1.5℃/W\n"
-       "  Tc = 102.0625℃\n"
+       "  Pmean (1/8 出力, 正弦波) = 20.5W (1個あたり)\n"
+       "  Pmean (1/8 出力, ノイズ) = 24.25W (1個あたり)\n"
+       "  Rth(c-a),max = 1.5℃/W (1個あたり)\n"
+       "  Rth(c-a),max (1/8 出力, ノイズ) = 2.25℃/W (1個あたり)\n"
+       "  Rth(s-a),max = --\n"
+       "  Rth(s-a),max (1/8 出力, ノイズ) = --\n"
+       "  Tc (メイン画面の Rth(c-a)) = 102.0625℃\n"
        "  SOA: 安全\n"
        "  Vceo (オフ側 88V): 足ります\n"
        "Rl-2: --\n"
        "Rl-3 = 2Ω\n"
-       "  Vp,max = 37.5V\n"
-       "  Ppk = 319.5W\n"
+       "  Vp,max (Vcc) = 37.5V\n"
+       "  Non-Clip最大出力 = 175.5W\n"
+       "  Vp,max (V_H) = 41.25V\n"
+       "  Ppk = 319.5W (1個あたり)\n"
+       "  Ppk のドライブ = 6dB\n"
        "  EPDR = 0.25Ω\n"
-       "  Pmean,max = 68.25W\n"
+       "  Pidle = 1.5W (1個あたり)\n"
+       "  Pmean,max = 68.25W (1個あたり)\n"
        "  Vp (Pmean,max) = 30V\n"
-       "  Rth(c-a),max = -0.25℃/W\n"
-       "  Tc = 110.5℃\n"
+       "  Pmean (1/8 出力, 正弦波) = 44.75W (1個あたり)\n"
+       "  Pmean (1/8 出力, ノイズ) = 52.5W (1個あたり)\n"
+       "  Rth(c-a),max = -0.25℃/W (1個あたり)\n"
+       "  Rth(c-a),max (1/8 出力, ノイズ) = -0.125℃/W (1個あたり)\n"
+       "  Rth(s-a),max = -0.0625℃/W\n"
+       "  Rth(s-a),max (1/8 出力, ノイズ) = 0.03125℃/W\n"
+       "  Tc (共通放熱器) = 110.5℃\n"
        "  SOA: 外れます\n"
        "  Vceo (オフ側 118V): 足りません\n",
-       R"({"phase_deg": 60, "n": 2, "loads": [)"
-       R"({"load": 4, "vp_max": 40.5, "ppk": 185.25, "epdr": 0.875, "pmean_max": 40.125, )"
-       R"("vp_at_pmean_max": 25.5, "rth_ca_max": 1.5, "tc": 102.0625, "safe": true, )"
+       R"({"phase_deg": 60, "n": 2, )"
+       R"("conditions": {"v_high": 44, "tj_max": 150, "tj_design": 125, "k_pct_per_degc": 0.5}, )"
+       R"("loads": [)"
+       R"({"load": 4, "vp_max": 40.5, "non_clip_watts": 102.5, "vp_max_peak": 44.5, )"
+       R"("ppk": 185.25, "worst_overdrive_db": 3.5, "epdr": 0.875, "pidle": 2.75, )"
+       R"("pmean_max": 40.125, "vp_at_pmean_max": 25.5, "pmean_eighth_sine": 20.5, )"
+       R"("pmean_eighth_noise": 24.25, "rth_ca_max": 1.5, "rth_ca_max_eighth_noise": 2.25, )"
+       R"("rth_sa_max": null, "rth_sa_max_eighth_noise": null, "tc": 102.0625, )"
+       R"("tc_on_shared_sink": false, "safe": true, "off_device_vce_max": 88, )"
        R"("vceo_covers_off_device": true}, null, )"
-       R"({"load": 2, "vp_max": 37.5, "ppk": 319.5, "epdr": 0.25, "pmean_max": 68.25, )"
-       R"("vp_at_pmean_max": 30, "rth_ca_max": -0.25, "tc": 110.5, "safe": false, )"
+       R"({"load": 2, "vp_max": 37.5, "non_clip_watts": 175.5, "vp_max_peak": 41.25, )"
+       R"("ppk": 319.5, "worst_overdrive_db": 6, "epdr": 0.25, "pidle": 1.5, )"
+       R"("pmean_max": 68.25, "vp_at_pmean_max": 30, "pmean_eighth_sine": 44.75, )"
+       R"("pmean_eighth_noise": 52.5, "rth_ca_max": -0.25, "rth_ca_max_eighth_noise": -0.125, )"
+       R"("rth_sa_max": -0.0625, "rth_sa_max_eighth_noise": 0.03125, "tc": 110.5, )"
+       R"("tc_on_shared_sink": true, "safe": false, "off_device_vce_max": 118, )"
        R"("vceo_covers_off_device": false}]})"},
   };
   for (const auto& c : cases) {
@@ -98,23 +147,40 @@ TEST(AnalysisText, TextAndJsonPerLoad) {
 }
 
 // The text follows the user's decimal separator, as the windows do; JSON is for programs, always
-// with the point, and carries every digit the text rounds to 15.
+// with the point, and carries every digit the text rounds to 15, the conditions' too.
 TEST(AnalysisText, JsonIsExactAndLocaleFree) {
   const ScopedLocale comma(ScopedLocale::Comma());
   LoadFigures load = testing_support::FiguresApart();
   load.vpMax = 40.26215463546892;  // 16 significant digits
-  const AnalysisResult result = Result(62.5, 2, {load, std::nullopt, std::nullopt});
+  load.rthSaMax = 0.1234567890123456;
+  AnalysisResult result = Result(62.5, 2, {load, std::nullopt, std::nullopt});
+  result.inputs.vcc = 33.3;
+  result.inputs.mainsTolPct = 7.5;
+  result.inputs.tjDesign = 121.37;
+  result.inputs.sbDerating = 100.0 / 235;
 
   const QString text = AnalysisText(result);
-  EXPECT_TRUE(text.startsWith(QStringLiteral("|φ| = 62,5°, N = 2\n"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("\n  Vp,max = 40,2621546354689V\n")))
+  EXPECT_TRUE(text.startsWith(QStringLiteral("|φ| = 62,5°, N = 2\nV_H = 35,7975V, ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("設計 Tj = 121,37℃, k = 0,425531914893617%/℃\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  Vp,max (Vcc) = 40,2621546354689V\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  Rth(s-a),max = 0,123456789012346℃/W\n")))
       << text.toStdString();
 
   const QJsonObject json = QJsonDocument::fromJson(AnalysisJson(result)).object();
   EXPECT_EQ(json.value("phase_deg").toDouble(), 62.5);
+  const QJsonObject conditions = json.value("conditions").toObject();
+  EXPECT_EQ(conditions.value("v_high").toDouble(), 33.3 * (1 + 7.5 / 100));
+  EXPECT_EQ(conditions.value("tj_design").toDouble(), 121.37);
+  EXPECT_EQ(conditions.value("k_pct_per_degc").toDouble(), 100.0 / 235);
   const QJsonObject first = json.value("loads").toArray().at(0).toObject();
   EXPECT_EQ(first.value("vp_max").toDouble(), 40.26215463546892);
   EXPECT_EQ(first.value("epdr").toDouble(), 0.875);
+  EXPECT_EQ(first.value("rth_sa_max").toDouble(), 0.1234567890123456);
+  // Not worked out: there, but null.
+  EXPECT_TRUE(first.value("rth_sa_max_eighth_noise").isNull());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QTableWidget>
 
 #include <cmath>
 
 #include "app/analysiswindow/analysiswindow.h"
 #include "app/analysiswindow/plotview.h"
+#include "tests/app/analysiswindow/tableshown.h"
 #include "tests/app/windowsfixture.h"
 
 namespace korvane {
@@ -47,6 +49,21 @@ TEST_F(DenseScreenTest, AnalysisChartsAreDrawnAtTheDevicePixelRatio) {
     }
     EXPECT_GT(finer, 1000) << name;
   }
+}
+
+// Text drawn at the screen's own resolution still fits where the layout, made in logical pixels,
+// put it: every figure and caption whole, the verdict in view, at the window's first size.
+TEST_F(DenseScreenTest, AnalysisTableShowsEveryFigureWhole) {
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->resize(1000, 760);
+  for (int pass = 0; pass < 2; ++pass) QApplication::processEvents();
+  auto* table = Find<QTableWidget>(*window, "FiguresTable");
+  ASSERT_NE(table->item(0, 0)->text(), QStringLiteral("--"));
+  ExpectTableShowsEveryText(*table, "dense");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/analysiswindow/plotview.h"
 #include "app/widgets/spinbutton.h"
 #include "core/numbertext.h"
+#include "tests/app/analysiswindow/tableshown.h"
 #include "tests/app/windowsfixture.h"
 #include "tests/support/knownerrors.h"
 #include "tests/support/scopedlocale.h"
@@ -54,7 +55,11 @@ class AnalysisWindowTest : public WindowsTest {
 
   QTableWidget* Table() { return Find<QTableWidget>(*window, "FiguresTable"); }
   QString Cell(AnalysisFigure figure, int load) { return Table()->item(int(figure), load)->text(); }
-  double Number(AnalysisFigure figure, int load) { return ParseNumber(Cell(figure, load)); }
+  // Every digit of a figure: the cell shows four, its tooltip all.
+  QString Full(AnalysisFigure figure, int load) {
+    return Table()->item(int(figure), load)->toolTip();
+  }
+  double Number(AnalysisFigure figure, int load) { return ParseNumber(Full(figure, load)); }
   QString Status() { return Find<QLabel>(*window, "StatusLine")->text(); }
   QString Read(const char* name) { return Find<QLabel>(*window, name)->text(); }
   PlotView* Soa() { return Find<PlotView>(*window, "SoaChart"); }
@@ -216,6 +221,29 @@ TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
   EXPECT_TRUE(
       Cell(AnalysisFigure::RthCaMax, 0).startsWith(QStringLiteral("放熱器では冷却しきれません")))
       << Cell(AnalysisFigure::RthCaMax, 0).toStdString();
+}
+
+// At its first size every figure shows whole, captions included, with the verdict in view: a
+// design that passes, one that leaves its area, and one that no heat sink can cool, whose words
+// wrap. Tc's caption names the heat sink the analysis took.
+TEST_F(AnalysisWindowTest, EveryFigureShowsWholeAtTheFirstSize) {
+  Open();
+  ASSERT_TRUE(window->Data().has_value()) << Status().toStdString();
+  ExpectTableShowsEveryText(*Table(), "defaults");
+  const int tc = WindowRowOf(AnalysisFigure::CaseTemperature);
+  EXPECT_EQ(
+      Table()->verticalHeaderItem(tc)->text(),
+      WindowCaption(InfoOf(AnalysisFigure::CaseTemperature), &*window->Data()->result.loads[0]));
+  EXPECT_TRUE(
+      Table()->verticalHeaderItem(tc)->text().startsWith(QStringLiteral("ケース温度 Tc・")));
+  // An ambient of 170 °C: no heat sink suffices; a third load of 2 Ω.
+  Type("Edit10", QStringLiteral("170"));
+  Type("Edit12", QStringLiteral("2"));
+  Click("Button1");
+  ASSERT_TRUE(
+      Cell(AnalysisFigure::RthCaMax, 2).startsWith(QStringLiteral("放熱器では冷却しきれません")));
+  for (int pass = 0; pass < 2; ++pass) QApplication::processEvents();
+  ExpectTableShowsEveryText(*Table(), "no heat sink suffices");
 }
 
 // The table is as tall as its rows, the verdict's row as tall as its wrapped lines: as the verdicts
@@ -405,6 +433,7 @@ TEST_F(AnalysisWindowTest, CursorReadsOutThePointAndItsMargin) {
   EXPECT_EQ(Read("ReadMargin"), QString());
 }
 
+// The copy carries every digit, as the tooltips do: a spreadsheet computes with it.
 TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
   Open();
   QTableWidget* table = Table();
@@ -417,8 +446,10 @@ TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
   ASSERT_EQ(lines.size(), int(kWindowFigureCount) + 2);  // header, rows, and the last line feed
   EXPECT_EQ(lines[0], QStringLiteral("\tRl-1\tRl-2\tRl-3"));
   EXPECT_EQ(lines[1], QStringLiteral("負荷 |Z| (Ω)\t8\t6\t0"));
-  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("最大瞬時損失 Ppk (W)\t")));
-  EXPECT_EQ(lines[4].split(u'\t')[1], Cell(AnalysisFigure::PeakWatts, 0));
+  const int peak = WindowRowOf(AnalysisFigure::PeakWatts) + 1;
+  EXPECT_EQ(lines[peak], QStringLiteral("最大瞬時損失 Ppk (W, 1個あたり)\t") +
+                             Full(AnalysisFigure::PeakWatts, 0) + u'\t' +
+                             Full(AnalysisFigure::PeakWatts, 1) + QStringLiteral("\t--"));
   EXPECT_EQ(lines.last(), QString());
 
   // A block of cells: just those, as a spreadsheet pastes them.
@@ -426,13 +457,46 @@ TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
   QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(clipboard->text(), Cell(AnalysisFigure::PeakWatts, 0) + u'\t' +
-                                   Cell(AnalysisFigure::PeakWatts, 1) + u'\n' +
-                                   Cell(AnalysisFigure::Epdr, 0) + u'\t' +
-                                   Cell(AnalysisFigure::Epdr, 1) + u'\n');
+  EXPECT_EQ(clipboard->text(), Full(AnalysisFigure::PeakWatts, 0) + u'\t' +
+                                   Full(AnalysisFigure::PeakWatts, 1) + u'\n' +
+                                   Full(AnalysisFigure::WorstOverdrive, 0) + u'\t' +
+                                   Full(AnalysisFigure::WorstOverdrive, 1) + u'\n');
   // The context menu's second item copies everything again.
   Find<QAction>(*table, "CopyWhole")->trigger();
   EXPECT_EQ(clipboard->text().split(u'\n')[0], QStringLiteral("\tRl-1\tRl-2\tRl-3"));
+}
+
+// Each figure shows four significant digits; its tooltip and its copy hold every digit of the
+// figure the analysis gave. The 8 Ω load's Vp,max at the defaults is 25.6416955225071 V.
+TEST_F(AnalysisWindowTest, FourDigitsShownEveryDigitInTooltipAndCopy) {
+  Open();
+  ASSERT_TRUE(window->Data().has_value()) << Status().toStdString();
+  QTableWidget* table = Table();
+  const LoadFigures& first = *window->Data()->result.loads[0];
+  EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("25.64"));
+  EXPECT_EQ(Full(AnalysisFigure::VpMax, 0), FormatNumber(first.vpMax));
+  ASSERT_GT(Full(AnalysisFigure::VpMax, 0).size(), 10);
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    if (!info.windowCaption) continue;
+    for (int load = 0; load < 2; ++load) {
+      const FigureValue value = FigureOf(*window->Data()->result.loads[load], info.figure);
+      EXPECT_EQ(Cell(info.figure, load), value.text) << info.windowCaption;
+      EXPECT_EQ(Full(info.figure, load), value.fullText) << info.windowCaption;
+      if (value.number) {
+        EXPECT_EQ(ParseNumber(Cell(info.figure, load)), RoundSignificant(*value.number, 4))
+            << info.windowCaption;
+      }
+    }
+  }
+  // Ctrl+C on one cell.
+  table->setFocus();
+  table->setCurrentCell(int(AnalysisFigure::VpMax), 0);
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), FormatNumber(first.vpMax) + u'\n');
+  // A cell with no figure has nothing more to say.
+  EXPECT_EQ(Full(AnalysisFigure::VpMax, 2), QString());
+  EXPECT_EQ(Full(AnalysisFigure::RthSaMax, 0), QString());
+  EXPECT_EQ(Cell(AnalysisFigure::RthSaMax, 0), QStringLiteral("--"));
 }
 
 TEST_F(AnalysisWindowTest, ResizingLaysTheChartsOutAgain) {
@@ -539,8 +603,13 @@ TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
   // Rth(c-a) 0,3 in the main window; the 8 Ω load's Vp,max is 224 / 9 = 24,88... V at φ = 0, and
   // its figures are written with the comma.
   TypeHere("PhaseEdit", QStringLiteral("0"));
-  EXPECT_TRUE(Cell(AnalysisFigure::VpMax, 0).startsWith(QStringLiteral("24,888888888888")))
-      << Cell(AnalysisFigure::VpMax, 0).toStdString();
+  EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("24,89"));
+  EXPECT_TRUE(Full(AnalysisFigure::VpMax, 0).startsWith(QStringLiteral("24,888888888888")))
+      << Full(AnalysisFigure::VpMax, 0).toStdString();
+  Table()->setFocus();
+  Table()->setCurrentCell(int(AnalysisFigure::VpMax), 0);
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), Full(AnalysisFigure::VpMax, 0) + u'\n');
   QTest::mouseClick(Find<QRadioButton>(*window, "LogAxes"), Qt::LeftButton, {}, QPoint(8, 8));
   QStringList labels;
   for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
