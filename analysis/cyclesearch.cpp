@@ -70,8 +70,8 @@ double GaussOn(const std::function<double(double)>& f, double a, double b) {
   return sum * half;
 }
 
-// The sampled maxima worth refining: local maxima of the samples (the ends count where they are
-// one), within kRefineWithin of the largest.
+// The sampled maxima worth refining: samples above both neighbours (an end above its one), within
+// kRefineWithin of the largest.
 std::vector<std::size_t> MaximaToRefine(const std::vector<double>& values, bool cyclic) {
   const std::size_t n = values.size();
   std::size_t best = 0;
@@ -86,7 +86,9 @@ std::vector<std::size_t> MaximaToRefine(const std::vector<double>& values, bool 
     const double left =
         hasLeft ? values[(k + n - 1) % n] : -std::numeric_limits<double>::infinity();
     const double right = hasRight ? values[(k + 1) % n] : -std::numeric_limits<double>::infinity();
-    if (values[k] >= left && values[k] >= right && values[k] >= floor) maxima.push_back(k);
+    // A flat stretch (a figure that stops growing once the output clips) has nothing to refine:
+    // its samples are its value.
+    if (values[k] > left && values[k] > right && values[k] >= floor) maxima.push_back(k);
   }
   std::sort(maxima.begin(), maxima.end(),
             [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
@@ -211,7 +213,8 @@ std::vector<double> LevelSamples(double top, const std::vector<double>& knots) {
 // The largest f from its samples at the angles of a cycle, the best sampled maxima refined.
 Extremum RefineCycle(const std::function<double(double)>& f, const std::vector<double>& at,
                      const std::vector<double>& values) {
-  Extremum best{at[0], values[0]};
+  const auto largest = std::max_element(values.begin(), values.end());
+  Extremum best{at[static_cast<std::size_t>(largest - values.begin())], *largest};
   const std::size_t n = at.size();
   for (std::size_t k : MaximaToRefine(values, true)) {
     if (values[k] > best.value) best = {at[k], values[k]};
@@ -226,7 +229,8 @@ Extremum RefineCycle(const std::function<double(double)>& f, const std::vector<d
 // The same over levels, where the ends are ends.
 Extremum RefineLevels(const std::function<double(double)>& g, const std::vector<double>& at,
                       const std::vector<double>& values) {
-  Extremum best{at[0], values[0]};
+  const auto largest = std::max_element(values.begin(), values.end());
+  Extremum best{at[static_cast<std::size_t>(largest - values.begin())], *largest};
   for (std::size_t k : MaximaToRefine(values, false)) {
     if (values[k] > best.value) best = {at[k], values[k]};
     if (k == 0 || k + 1 == at.size()) continue;  // an end is its own answer
@@ -355,7 +359,7 @@ double CycleMean(const DriveCycle& cycle, const OutputStage& stage,
   knots.insert(knots.begin(), 0);
   knots.push_back(2 * kPi);
   // The current's transient after each clip edge decays as e^{−κθ}; pieces graded from a
-  // fiftieth of 1/κ resolve it, and the smooth rest takes a piece per 30°. Elsewhere the knots
+  // fiftieth of 1/κ resolve it, and the smooth rest takes a piece per 60°. Elsewhere the knots
   // are bends of the device's laws, with nothing to resolve after them.
   const StageParams& p = stage.Params();
   const double kappa =
@@ -375,7 +379,7 @@ double CycleMean(const DriveCycle& cycle, const OutputStage& stage,
         from += step;
       }
     }
-    const int pieces = std::max(1, static_cast<int>(std::ceil((b - from) / (kPi / 6))));
+    const int pieces = std::max(1, static_cast<int>(std::ceil((b - from) / (kPi / 3))));
     for (int j = 0; j < pieces; ++j) {
       sum += GaussOn(watts, from + (b - from) * j / pieces, from + (b - from) * (j + 1) / pieces);
     }

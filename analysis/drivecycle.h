@@ -38,13 +38,18 @@ class DriveCycle {
 
  private:
   enum class Load { Resistive, Inductive, Capacitive };
+  // The output and the current at one angle.
+  struct Point {
+    double v;
+    double i;
+  };
   // θ brought into [0, π), and the sign of the half it came from: the second half of the cycle
   // is the first negated.
   double Reduce(double theta, double& sign) const;
-  double OutputInHalf(double theta) const;
-  double CurrentInHalf(double theta) const;
-  // The state's steady-state response to the segment's own law at θ: the sine's or the clip's.
-  double Particular(int segment, double theta) const;
+  Point InHalf(double theta) const;
+  // The state's steady-state response to the segment's own law, given sin θ and cos θ: the
+  // sine's or the clip's.
+  double Particular(int segment, double sinTheta, double cosTheta) const;
 
   const OutputStage& stage_;
   double drive_;
@@ -59,8 +64,12 @@ class DriveCycle {
   double resistance_ = 0;  // R = |Z|·cos φ
   double sineScale_ = 0;   // g·D·cos δ
   double delta_ = 0;
+  double cosPhi_ = 1;
+  double sinPhi_ = 0;
+  double cosDelta_ = 1;
+  double sinDelta_ = 0;
   std::array<double, 3> segmentStart_{};  // θ where each segment of the half begins
-  std::array<double, 3> stateAt_{};       // s there
+  std::array<double, 3> transientAt_{};   // s less the segment's own response there
 };
 
 }  // namespace korvane

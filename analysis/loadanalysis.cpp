@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <future>
 #include <limits>
 
 #include "analysis/cyclesearch.h"
@@ -232,10 +234,37 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
   AnalysisResult result;
   result.inputs = in;
   result.rated = RatedBoundary(in);
+  // The loads are independent of each other: the first on this thread, the others on their own,
+  // so that a change is shown as soon as the slowest load is done. A failure of any is raised
+  // here, after all have finished.
+  std::array<std::future<LoadFigures>, kLoadCount> others;
+  std::optional<std::size_t> first;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (in.loads[k] == 0) continue;
-    result.loads[k] = AnalyseLoad(in, in.loads[k], in.phaseDeg);
+    if (!first) {
+      first = k;
+      continue;
+    }
+    others[k] = std::async(std::launch::async,
+                           [&in, k] { return AnalyseLoad(in, in.loads[k], in.phaseDeg); });
   }
+  std::exception_ptr failure;
+  if (first) {
+    try {
+      result.loads[*first] = AnalyseLoad(in, in.loads[*first], in.phaseDeg);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    if (!others[k].valid()) continue;
+    try {
+      result.loads[k] = others[k].get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
   return result;
 }
 

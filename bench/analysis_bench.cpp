@@ -69,7 +69,7 @@ void BM_StressesOverDrive(benchmark::State& state) {
   const OutputStage stage(StageFor(in, in.loads[1], in.phaseDeg, Conditions::Peak));
   const DriveRange range{stage.VpMax(), 2 * stage.VpMax()};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(StressesOverDrive(stage, range, in.secondBreakdown).watts.value);
+    benchmark::DoNotOptimize(StressesOverDrive(stage, range, in.secondBreakdown).watts.worst.value);
   }
 }
 BENCHMARK(BM_StressesOverDrive)->Unit(benchmark::kMicrosecond);

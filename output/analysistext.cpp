@@ -42,12 +42,6 @@ QByteArray JsonValue(const AnalysisFigureInfo& info, const LoadFigures& load) {
   return JsonNumber(info.number(load));
 }
 
-// The high rail the stresses are taken at.
-double HighRail(const AnalysisInputs& in) {
-  // TODO: in.HighRail() once analysisinputs.cpp defines it.
-  return in.vcc * (1 + in.mainsTolPct / 100);
-}
-
 }  // namespace
 
 QString AnalysisText(const AnalysisResult& result) {
@@ -55,7 +49,7 @@ QString AnalysisText(const AnalysisResult& result) {
   QString text = QStringLiteral("|φ| = %1°, N = %2\n")
                      .arg(FormatNumber(in.phaseDeg), FormatNumber(in.devices));
   text += QStringLiteral("V_H = %1V, Tj,max = %2℃, 設計 Tj = %3℃, k = %4%/℃\n")
-              .arg(FormatNumber(HighRail(in)), FormatNumber(in.tjMax), FormatNumber(in.tjDesign),
+              .arg(FormatNumber(in.HighRail()), FormatNumber(in.tjMax), FormatNumber(in.tjDesign),
                    FormatNumber(in.sbDerating));
   for (std::size_t k = 0; k < result.loads.size(); ++k) {
     const std::optional<LoadFigures>& load = result.loads[k];
@@ -77,7 +71,7 @@ QByteArray AnalysisJson(const AnalysisResult& result) {
   const AnalysisInputs& in = result.inputs;
   QByteArray json = R"({"phase_deg": )" + JsonNumber(in.phaseDeg) + R"(, "n": )" +
                     JsonNumber(in.devices) + R"(, "conditions": {"v_high": )" +
-                    JsonNumber(HighRail(in)) + R"(, "tj_max": )" + JsonNumber(in.tjMax) +
+                    JsonNumber(in.HighRail()) + R"(, "tj_max": )" + JsonNumber(in.tjMax) +
                     R"(, "tj_design": )" + JsonNumber(in.tjDesign) + R"(, "k_pct_per_degc": )" +
                     JsonNumber(in.sbDerating) + R"(}, "loads": [)";
   for (std::size_t k = 0; k < result.loads.size(); ++k) {
