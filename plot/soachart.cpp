@@ -34,8 +34,15 @@ bool Positive(double v) {
   return v > 0 && std::isfinite(v);
 }
 
-QString LoadCaption(std::size_t k, double ohms) {
-  return QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(ohms));
+// A load's caption, with the drive level of the trajectory drawn where it is not the clipping
+// point itself: "Rl-1 8 Ω (+6 dB)", or at idle where the idle is the worst.
+QString LoadCaption(std::size_t k, double ohms, double driveDb) {
+  const QString caption = QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(ohms));
+  if (std::isinf(driveDb)) return caption + QStringLiteral(" (アイドル)");
+  const double rounded = std::round(driveDb * 100) / 100;
+  if (rounded == 0) return caption;
+  return caption + QStringLiteral(" (%1%2 dB)")
+                       .arg(rounded > 0 ? QStringLiteral("+") : QString(), FormatNumber(rounded));
 }
 
 // The value ranges of the SOA chart.
@@ -123,7 +130,8 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (data.loads[k]) {
-      legend.push_back({PlotPen(colors::kLoadColors[k], 2), false, LoadCaption(k, in.loads[k]),
+      legend.push_back({PlotPen(colors::kLoadColors[k], 2), false,
+                        LoadCaption(k, in.loads[k], data.loads[k]->driveDb),
                         colors::kLoadColors[k]});
     }
   }
