@@ -181,7 +181,7 @@ QWidget* AnalysisWindow::MakeInputs() {
   for (const OwnField& own : kOwnFields) {
     auto* field = new QLineEdit(inputs);
     field->setObjectName(QString::fromLatin1(own.objectName));
-    field->setText(QString::fromLatin1(kAnalysisInputs[std::size_t(own.input)].defaultText));
+    field->setText(LocalDefaultText(own.input));
     field->setToolTip(QString::fromUtf8(own.toolTip));
     field->setAccessibleName(QString::fromUtf8(own.caption));
     fields_[std::size_t(own.input)] = field;

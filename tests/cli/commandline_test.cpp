@@ -83,7 +83,8 @@ TEST(CommandLine, RefusesWhatDoesNotGoTogether) {
 // The design the uses without a window are tried on: not the defaults, with a third load.
 const QByteArray kDesign = R"({"format": "korvane-design", "version": 1, "fields": {
   "Vcc": "35", "Rl2": "4", "Rl3": "16", "RthCA": "0.5", "VceFullScale": "60"},
-  "analysis": {"phase_deg": "30", "n": "2"}})";
+  "analysis": {"phase_deg": "30", "n": "2", "mains_tol_pct": "5", "regulated": "1", "re": "0.33",
+  "iq": "0.05", "rth_cs": "0.2", "rth_sa": "0.4", "channels": "2", "tj_design": "140"}})";
 
 // The program itself, started as a script would start it: without a display, and with no
 // platform named, so that it must find its own way to draw.
@@ -340,6 +341,14 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
   AnalysisTexts texts;
   texts.Set(AnalysisInput::PhaseDeg, QStringLiteral("30"));
   texts.Set(AnalysisInput::Devices, QStringLiteral("2"));
+  texts.Set(AnalysisInput::MainsTolPct, QStringLiteral("5"));
+  texts.Set(AnalysisInput::Regulated, QStringLiteral("1"));
+  texts.Set(AnalysisInput::EmitterRe, QStringLiteral("0.33"));
+  texts.Set(AnalysisInput::Iq, QStringLiteral("0.05"));
+  texts.Set(AnalysisInput::RthCs, QStringLiteral("0.2"));
+  texts.Set(AnalysisInput::RthSa, QStringLiteral("0.4"));
+  texts.Set(AnalysisInput::Channels, QStringLiteral("2"));
+  texts.Set(AnalysisInput::TjDesign, QStringLiteral("140"));
   const AnalysisResult result = Analyse(ReadAnalysisInputs(params, texts));
 
   EXPECT_EQ(json.value("phase_deg"), QJsonValue(30));
@@ -373,8 +382,17 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
     "fields": {"Rl2": "0"}, "analysis": {"phase_deg": "95"}})");
   const Result refused = Run({"--analysis", "--json", other});
   EXPECT_EQ(refused.status, 1);
+  // No full stop is added after the closing parenthesis, as the error box adds none.
   EXPECT_EQ(QString::fromLocal8Bit(refused.err),
-            QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください.\n"));
+            QStringLiteral("位相角 φ は -89.9 から 89.9 までの度数で入力してください (負の値は"
+                           "容量性の負荷)\n"));
+  // The worst-case inputs are read from the file too.
+  const QString flag = Write("flag.kvd", R"({"format": "korvane-design", "version": 1,
+    "analysis": {"regulated": "yes"}})");
+  const Result refusedFlag = Run({"--analysis", flag});
+  EXPECT_EQ(refusedFlag.status, 1);
+  EXPECT_EQ(QString::fromLocal8Bit(refusedFlag.err),
+            QStringLiteral("安定化電源は 0 (なし) か 1 (あり) で指定してください.\n"));
   const QString fine = Write("fine.kvd", R"({"format": "korvane-design", "version": 1,
     "fields": {"Rl2": "0"}})");
   const Result none = Run({"--analysis", "--json", fine});

@@ -275,35 +275,55 @@ TEST_F(AnalysisWindowTest, TableKeepsToItsRowsAsTheVerdictWraps) {
 // Each bad text marks its own field (or names the main window's), says why in the status line
 // in the program's words, opens no error box, and leaves the last good chart and figures. Every
 // text on the way to a bad one is bad too, or reads as the default, so the last good chart is the
-// first one.
+// first one; an angle out of range is pasted, as its first digits typed would be a good angle.
 TEST_F(AnalysisWindowTest, BadTextMarksItsFieldAndKeepsTheLastGoodChart) {
   const struct {
     const char* field;
     const char* text;
     const char* marked;
     QString message;
+    bool pasted = false;
   } cases[] = {
       {"PhaseEdit", "abc", "PhaseEdit", test::NotANumber(QStringLiteral("abc"))},
       {"PhaseEdit", "", "PhaseEdit", test::NotANumber(QString())},
-      {"PhaseEdit", "-5", "PhaseEdit",
-       QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください")},
+      {"PhaseEdit", "-95", "PhaseEdit",
+       QStringLiteral(
+           "位相角 φ は -89.9 から 89.9 までの度数で入力してください (負の値は容量性の負荷)"),
+       true},
       {"DevicesEdit", "1.5", "DevicesEdit",
        QStringLiteral("並列数 N は 1 以上の整数で入力してください")},
       {"SbV1Edit", "20", "SbI1Edit",
        QStringLiteral(
            "二次降伏の V1, I1, V2, I2 は 4 つとも入力するか、4 つとも空欄にしてください")},
+      {"MainsTolEdit", "-1", "MainsTolEdit",
+       QStringLiteral("電源電圧の上振れ t は 0 から 100 までの % で入力してください")},
+      {"EmitterReEdit", "-1", "EmitterReEdit",
+       QStringLiteral("エミッタ抵抗 Re は 0 以上で入力してください")},
+      {"RthSaEdit", "-1", "RthSaEdit",
+       QStringLiteral("Rth(s-a) は 0 以上で入力するか、空欄にしてください")},
+      {"TjDesignEdit", "90", "TjDesignEdit",  // "9" and "90" are both at or below the ambient
+       QStringLiteral("設計 Tj は想定動作上限温度より高くしてください (接合部は周囲の温度より"
+                      "下がらないので、放熱器を決められません)")},
   };
   Open();
   const QImage goodChart = Soa()->grab().toImage();
   const QString goodPeak = Cell(AnalysisFigure::PeakWatts, 0);
   for (const auto& c : cases) {
-    const QString before = Find<QLineEdit>(*window, c.field)->text();
-    TypeHere(c.field, QString::fromUtf8(c.text));
+    auto* field = Find<QLineEdit>(*window, c.field);
+    const QString before = field->text();
+    if (c.pasted) {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      TypeHere(c.field, QString::fromUtf8(c.text));
+    }
     EXPECT_EQ(Status(), c.message) << c.field << " " << c.text;
     auto* marked = Find<QLineEdit>(*window, c.marked);
     EXPECT_TRUE(marked->property("invalid").toBool()) << c.text;
     EXPECT_EQ(marked->palette().color(QPalette::Base), QColor(255, 215, 215)) << c.text;
-    EXPECT_EQ(Find<QLineEdit>(*window, c.field)->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
     EXPECT_EQ(Soa()->grab().toImage(), goodChart) << c.text;
     EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 0), goodPeak);
     TypeHere(c.field, before);
