@@ -96,12 +96,14 @@ class Program : public WindowsTest {
     QByteArray err;
   };
 
-  Result Run(const QStringList& arguments) {
+  // `locale` names the user's locale for the run (LC_ALL), where it matters.
+  Result Run(const QStringList& arguments, const QString& locale = QString()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       environment.remove(QString::fromLatin1(name));
     }
+    if (!locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), locale);
     // As a desktop session has it; without one Qt warns on the error output.
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
       environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -323,6 +325,16 @@ TEST_F(Program, ExportFailuresLeaveNoFile) {
 
   run = Run({"--export-chart", "chart.gif"});
   EXPECT_EQ(run.status, 2);
+}
+
+// Where the decimal separator is the comma, a design written there, without the inputs that came
+// later, is analysed with their defaults in the same notation (0,22 Ω, 0,1 A), not refused.
+TEST_F(Program, AnalysisDefaultsInTheUsersNotation) {
+  const QString path = Write("komma.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"RthCA": "0,3"}, "analysis": {"phase_deg": "22,5", "n": "1"}})");
+  const Result run = Run({"--analysis", "--json", path}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("phase_deg"), QJsonValue(22.5));
 }
 
 // --analysis: the analysis library's figures for the file's design and analysis texts.
