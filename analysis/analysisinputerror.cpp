@@ -11,7 +11,8 @@ namespace {
 QString Wording(AnalysisInputProblem problem) {
   switch (problem) {
     case AnalysisInputProblem::PhaseOutOfRange:
-      return QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください");
+      return QStringLiteral(
+          "位相角 φ は -89.9 から 89.9 までの度数で入力してください (負の値は容量性の負荷)");
     case AnalysisInputProblem::DevicesNotWhole:
       return QStringLiteral("並列数 N は 1 以上の整数で入力してください");
     case AnalysisInputProblem::SecondBreakdownPartlyFilled:
@@ -22,8 +23,39 @@ QString Wording(AnalysisInputProblem problem) {
     case AnalysisInputProblem::SecondBreakdownNotFalling:
       return QStringLiteral(
           "二次降伏の 2 点は、電圧の高い点ほど電流が小さくなるように入力してください");
+    case AnalysisInputProblem::SecondBreakdownNotSteep:
+      return QStringLiteral(
+          "二次降伏の線は許容損失の双曲線 (Vce·Ic が一定) より急に下がる線です。"
+          "電圧の低い点の Vce·Ic が、電圧の高い点の Vce·Ic より大きくなるように入力してください "
+          "(n > 1)");
     case AnalysisInputProblem::SecondBreakdownDeratingNegative:
-      return QStringLiteral("二次降伏の温度軽減率 k は 0 以上で入力してください");
+      return QStringLiteral("二次降伏の温度軽減率 k は 0 以上で入力してください (空欄は 100/235)");
+    case AnalysisInputProblem::MainsTolOutOfRange:
+      return QStringLiteral("電源電圧の上振れ t は 0 から 100 までの % で入力してください");
+    case AnalysisInputProblem::RegulatedNotAFlag:
+      return QStringLiteral("安定化電源は 0 (なし) か 1 (あり) で指定してください");
+    case AnalysisInputProblem::EmitterReNegative:
+      return QStringLiteral("エミッタ抵抗 Re は 0 以上で入力してください");
+    case AnalysisInputProblem::IqNegative:
+      return QStringLiteral("アイドリング電流 Iq は 0 以上で入力してください");
+    case AnalysisInputProblem::DvbeNegative:
+      return QStringLiteral("Vbe のばらつき ΔVbe は 0 以上の mV で入力してください");
+    case AnalysisInputProblem::OverdriveOutOfRange:
+      return QStringLiteral("オーバードライブは 0 から 40 までの dB で入力してください");
+    case AnalysisInputProblem::RthCsNegative:
+      return QStringLiteral("Rth(c-s) は 0 以上で入力するか、空欄にしてください");
+    case AnalysisInputProblem::RthSaNegative:
+      return QStringLiteral("Rth(s-a) は 0 以上で入力するか、空欄にしてください");
+    case AnalysisInputProblem::ChannelsNotWhole:
+      return QStringLiteral("チャンネル数は 1 以上の整数で入力してください");
+    case AnalysisInputProblem::TjDesignNotAboveAmbient:
+      return QStringLiteral(
+          "設計 Tj は想定動作上限温度より高くしてください "
+          "(接合部は周囲の温度より下がらないので、放熱器を決められません)");
+    case AnalysisInputProblem::TjDesignAboveTjMax:
+      return QStringLiteral(
+          "設計 Tj は Tj,max = Pc(at 25℃) × Rth(j-c) + 25 以下にしてください "
+          "(Tj,max を超える接合部温度は定格の外です)");
     case AnalysisInputProblem::VsatNegative:
       return QStringLiteral("SOA解析には 0 以上の Vsat が必要です");
     case AnalysisInputProblem::VccNotAboveVsat:

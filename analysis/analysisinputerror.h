@@ -20,12 +20,24 @@ using AnalysisField = std::variant<DesignInput, AnalysisInput>;
 
 // What can be wrong with a text the analysis reads, beyond its not being a number.
 enum class AnalysisInputProblem {
-  PhaseOutOfRange,                  // |φ| outside 0 to 89.9 degrees
+  PhaseOutOfRange,                  // φ outside −89.9 to 89.9 degrees
   DevicesNotWhole,                  // N not a whole number of at least 1
   SecondBreakdownPartlyFilled,      // some of V1, I1, V2, I2 filled in and some left empty
   SecondBreakdownNotPositive,       // a second-breakdown voltage or current not above zero
   SecondBreakdownNotFalling,        // two points not on a line falling toward higher voltages
+  SecondBreakdownNotSteep,          // a line falling no faster than Vce·Ic = constant: n ≤ 1
   SecondBreakdownDeratingNegative,  // k below zero
+  MainsTolOutOfRange,               // t outside 0 to 100 %
+  RegulatedNotAFlag,                // neither "0" nor "1"
+  EmitterReNegative,                //
+  IqNegative,                       //
+  DvbeNegative,                     //
+  OverdriveOutOfRange,              // outside 0 to 40 dB
+  RthCsNegative,                    //
+  RthSaNegative,                    //
+  ChannelsNotWhole,                 // not a whole number of at least 1
+  TjDesignNotAboveAmbient,          // a design Tj at or below TempLimit
+  TjDesignAboveTjMax,               // a design Tj above Pc25·RthJC + 25
   VsatNegative,                     //
   VccNotAboveVsat,                  //
   SupplyRoNegative,                 //

@@ -4,6 +4,7 @@
 #include "analysis/analysisinputs.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/calcerror.h"
 #include "core/derating.h"
@@ -16,6 +17,12 @@ namespace {
 using Problem = AnalysisInputProblem;
 
 constexpr double kLargestPhaseDeg = 89.9;
+constexpr double kLargestMainsTolPct = 100;
+constexpr double kLargestOverdriveDb = 40;
+// The usual datasheet rule for second breakdown: its current falls linearly to nothing at a case
+// temperature of 260 °C, that is by 100 % over 235 °C.
+constexpr double kDefaultSbDerating = 100.0 / 235;
+constexpr double kTjDesignBelowTjMax = 25;  // °C of headroom when no design Tj is typed
 
 // The design inputs as the main window has them, with a derated-dissipation label of its own: the
 // main window's derating runs on it without touching the main window's label.
@@ -44,6 +51,17 @@ class Reader {
   double Read(DesignInput input) const { return Parse(design_.Text(input), input); }
   double Read(AnalysisInput input) const { return Parse(own_.Text(input), input); }
   bool Blank(AnalysisInput input) const { return IsBlank(own_.Text(input)); }
+  // An input whose empty text has a meaning of its own: nothing when blank.
+  std::optional<double> ReadOptional(AnalysisInput input) const {
+    if (Blank(input)) return std::nullopt;
+    return Read(input);
+  }
+  // "0" or "1", blanks around it allowed.
+  bool ReadFlag(AnalysisInput input) const {
+    const QString text = own_.Text(input).trimmed();
+    Require(text == u"0" || text == u"1", input, Problem::RegulatedNotAFlag);
+    return text == u"1";
+  }
 
   static void Require(bool condition, AnalysisField field, AnalysisInputProblem problem) {
     if (!condition) throw AnalysisInputError(field, problem);
@@ -61,6 +79,18 @@ class Reader {
   const TDesignParams& design_;
   const AnalysisTexts& own_;
 };
+
+// Whether the line falls faster than the dissipation hyperbola Vce·Ic = constant (n > 1): the
+// lower-voltage point carries more power than the higher one. Compared as the ratios n is made
+// of, with a few units of rounding to spare, so that two points typed on one hyperbola (10 V 3 A,
+// 30 V 1 A, whatever their decimals) are refused however their quotients round.
+bool FallsFasterThanPower(const SecondBreakdownLine& line) {
+  const bool rising = line.v2 > line.v1;
+  const double currents = rising ? line.i1 / line.i2 : line.i2 / line.i1;
+  const double voltages = rising ? line.v2 / line.v1 : line.v1 / line.v2;
+  constexpr double kRounding = 8 * std::numeric_limits<double>::epsilon();
+  return currents > voltages * (1 + kRounding);
+}
 
 std::optional<SecondBreakdownLine> ReadSecondBreakdown(const Reader& reader) {
   constexpr std::array<AnalysisInput, 4> kPoints{AnalysisInput::SbV1, AnalysisInput::SbI1,
@@ -82,6 +112,8 @@ std::optional<SecondBreakdownLine> ReadSecondBreakdown(const Reader& reader) {
   const double n = line.Exponent();
   Reader::Require(line.v1 != line.v2 && std::isfinite(n) && n > 0, AnalysisInput::SbI2,
                   Problem::SecondBreakdownNotFalling);
+  Reader::Require(FallsFasterThanPower(line), AnalysisInput::SbI2,
+                  Problem::SecondBreakdownNotSteep);
   return line;
 }
 
@@ -123,15 +155,54 @@ AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTex
   in.deratedPc = scratch.ReadDeratedPc();
 
   in.phaseDeg = reader.Read(AnalysisInput::PhaseDeg);
-  Reader::Require(in.phaseDeg >= 0 && in.phaseDeg <= kLargestPhaseDeg, AnalysisInput::PhaseDeg,
+  Reader::Require(std::fabs(in.phaseDeg) <= kLargestPhaseDeg, AnalysisInput::PhaseDeg,
                   Problem::PhaseOutOfRange);
   in.devices = reader.Read(AnalysisInput::Devices);
   Reader::Require(in.devices >= 1 && std::trunc(in.devices) == in.devices, AnalysisInput::Devices,
                   Problem::DevicesNotWhole);
   in.secondBreakdown = ReadSecondBreakdown(reader);
-  in.sbDerating = reader.Read(AnalysisInput::SbK);
+  in.sbDerating = reader.ReadOptional(AnalysisInput::SbK).value_or(kDefaultSbDerating);
   Reader::Require(in.sbDerating >= 0, AnalysisInput::SbK, Problem::SecondBreakdownDeratingNegative);
+
+  in.mainsTolPct = reader.Read(AnalysisInput::MainsTolPct);
+  Reader::Require(in.mainsTolPct >= 0 && in.mainsTolPct <= kLargestMainsTolPct,
+                  AnalysisInput::MainsTolPct, Problem::MainsTolOutOfRange);
+  in.regulated = reader.ReadFlag(AnalysisInput::Regulated);
+  in.emitterRe = reader.Read(AnalysisInput::EmitterRe);
+  Reader::Require(in.emitterRe >= 0, AnalysisInput::EmitterRe, Problem::EmitterReNegative);
+  in.iq = reader.Read(AnalysisInput::Iq);
+  Reader::Require(in.iq >= 0, AnalysisInput::Iq, Problem::IqNegative);
+  const double dvbeMv = reader.Read(AnalysisInput::DvbeMv);
+  Reader::Require(dvbeMv >= 0, AnalysisInput::DvbeMv, Problem::DvbeNegative);
+  in.dvbe = dvbeMv / 1000;
+  in.overdriveDb = reader.Read(AnalysisInput::OverdriveDb);
+  Reader::Require(in.overdriveDb >= 0 && in.overdriveDb <= kLargestOverdriveDb,
+                  AnalysisInput::OverdriveDb, Problem::OverdriveOutOfRange);
+
+  in.rthCs = reader.ReadOptional(AnalysisInput::RthCs);
+  Reader::Require(!in.rthCs || *in.rthCs >= 0, AnalysisInput::RthCs, Problem::RthCsNegative);
+  in.rthSa = reader.ReadOptional(AnalysisInput::RthSa);
+  Reader::Require(!in.rthSa || *in.rthSa >= 0, AnalysisInput::RthSa, Problem::RthSaNegative);
+  in.channels = reader.Read(AnalysisInput::Channels);
+  Reader::Require(in.channels >= 1 && std::trunc(in.channels) == in.channels,
+                  AnalysisInput::Channels, Problem::ChannelsNotWhole);
+
+  // The junction temperature the rating is reached at with the case at 25 °C, as the main chart's
+  // derating assumes; the heat sink is sized for a design Tj between the ambient and that.
+  in.tjMax = in.pc25 * in.rthJC + 25;
+  if (const std::optional<double> typed = reader.ReadOptional(AnalysisInput::TjDesign)) {
+    Reader::Require(*typed > in.tempLimit, AnalysisInput::TjDesign,
+                    Problem::TjDesignNotAboveAmbient);
+    Reader::Require(*typed <= in.tjMax, AnalysisInput::TjDesign, Problem::TjDesignAboveTjMax);
+    in.tjDesign = *typed;
+  } else {
+    in.tjDesign = in.tjMax - kTjDesignBelowTjMax;
+  }
   return in;
+}
+
+double AnalysisInputs::HighRail() const {
+  return vcc * (1 + mainsTolPct / 100);
 }
 
 }  // namespace korvane

@@ -69,10 +69,16 @@ struct AnalysisInputs {
 //   Vcc, SupplyRo (≥ 0), Vsat (≥ 0, and Vcc above it), Rl1, Rl2, Rl3 (each ≥ 0);
 //   Pc25, RthJC, IcMax, Vceo, RthCA, TempLimit; then the main window's derating of Pc25 at
 //   TempLimit, computed afresh (the main window's label is neither read nor written);
-//   |φ| (0 to 89.9), N (a whole number ≥ 1), the second-breakdown points V1, I1, V2, I2 (all four
-//   empty, or all four numbers above zero on a falling line), k (≥ 0).
-// A text that fails raises AnalysisInputError naming it; an arithmetic failure of the derating
-// raises CalcError, as the main window's derating does.
+//   φ (−89.9 to 89.9), N (a whole number ≥ 1), the second-breakdown points V1, I1, V2, I2 (all
+//   four empty, or all four numbers above zero on a line falling faster than Vce·Ic = constant,
+//   n > 1), k (empty: 100/235; otherwise ≥ 0);
+//   t (0 to 100), regulated ("0" or "1", blanks around it allowed), Re, Iq, ΔVbe (each ≥ 0),
+//   the overdrive (0 to 40), Rth(c-s), Rth(s-a) (each empty or ≥ 0), the channels (a whole
+//   number ≥ 1); then Tj,max = Pc25·RthJC + 25 and the design Tj (empty: Tj,max − 25; otherwise
+//   above TempLimit and at most Tj,max).
+// Blanks alone count as empty wherever empty has a meaning. A text that fails raises
+// AnalysisInputError naming it; an arithmetic failure of the derating raises CalcError, as the
+// main window's derating does.
 AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTexts& own);
 
 }  // namespace korvane

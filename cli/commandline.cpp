@@ -83,8 +83,10 @@ struct Parser {
     parser.addOption(
         {QLatin1String(kFigures),
          QStringLiteral("現設定での各情報 (情報ウィンドウの数値) を表示して終わります。")});
-    parser.addOption({QLatin1String(kAnalysis),
-                      QStringLiteral("SOA 解析の負荷ごとの数値を表示して終わります。")});
+    parser.addOption(
+        {QLatin1String(kAnalysis),
+         QStringLiteral("SOA 解析の負荷ごとの数値を表示して終わります。解析の入力は設計ファイルの "
+                        "analysis から読み、ないものは既定値です。")});
     parser.addOption({QLatin1String(kJson),
                       QStringLiteral("--figures と --analysis の結果を JSON で出します。")});
     parser.addPositionalArgument(QStringLiteral("FILE.kvd"),

@@ -3,11 +3,19 @@
 
 #include "core/analysistexts.h"
 
+#include "core/numbertext.h"
+
 namespace korvane {
+
+QString LocalDefaultText(AnalysisInput input) {
+  QString text = QString::fromLatin1(InfoOf(input).defaultText);
+  text.replace(u'.', DecimalSeparator());
+  return text;
+}
 
 AnalysisTexts::AnalysisTexts() {
   for (const AnalysisInputInfo& info : kAnalysisInputs) {
-    texts_[static_cast<std::size_t>(info.input)] = QString::fromLatin1(info.defaultText);
+    texts_[static_cast<std::size_t>(info.input)] = LocalDefaultText(info.input);
   }
 }
 

@@ -65,7 +65,10 @@ constexpr const AnalysisInputInfo& InfoOf(AnalysisInput input) {
   return kAnalysisInputs[static_cast<std::size_t>(input)];
 }
 
-// The analysis window's texts, as typed, starting from the defaults.
+// A default text with the user's decimal separator in place of the point.
+QString LocalDefaultText(AnalysisInput input);
+
+// The analysis window's texts, as typed, starting from the defaults in the user's notation.
 class AnalysisTexts {
  public:
   AnalysisTexts();

@@ -118,6 +118,8 @@ UnparsedTexts TextsThatDoNotParse(const Design& design) {
   for (const AnalysisInputInfo& info : kAnalysisInputs) {
     const std::optional<QString> text = design.Analysis(info.input);
     if (!text || (info.mayBeEmpty && text->isEmpty())) continue;
+    // The regulated supply is a flag, not a number: no decimal separator can make it misread.
+    if (info.input == AnalysisInput::Regulated) continue;
     if (!Parses(*text)) out.analysis.append(info.input);
   }
   return out;

@@ -60,7 +60,7 @@ class Design final {
 // The present texts ParseNumber refuses with the user's current decimal separator, in the tables'
 // order: after opening a design written where the other separator is used, these are the fields
 // that no longer read. A missing input is not listed (its default is in the user's notation), nor
-// an empty second-breakdown point.
+// an empty text where empty has a meaning, nor the regulated-supply flag, which is no number.
 struct UnparsedTexts {
   QList<DesignInput> fields;
   QList<AnalysisInput> analysis;

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -89,7 +90,9 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
   frame.YAxis(*epdrAxis, maxYLabels, false, rightWidth);
 
   // The chosen angle, then each load's two curves with a dot where the angle crosses them.
-  const double phase = data.result.inputs.phaseDeg;
+  // The sweep runs over |φ|: a capacitive angle is marked where the inductive one of the same size
+  // is, whose unclipped figures are the same.
+  const double phase = std::fabs(data.result.inputs.phaseDeg);
   if (const auto px = x.ToPixel(phase)) {
     QPainterPath chosen(QPointF(Snap(*px), scene.plot.top()));
     chosen.lineTo(Snap(*px), scene.plot.bottom());

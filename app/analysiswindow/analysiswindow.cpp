@@ -3,6 +3,7 @@
 
 #include "app/analysiswindow/analysiswindow.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,11 +14,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "analysis/analysisfigures.h"
 #include "app/analysiswindow/figurestable.h"
@@ -45,38 +50,74 @@ const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
 const QColor kMarkedField(255, 215, 215);  // the background of a field that does not read
 
-// The window's own inputs: field name, caption and what the field is for.
+// The window's own inputs in groups of their own, each with its field's name, caption and what it
+// is for; the table's order is the order on the screen.
+enum class InputGroup { LoadAndDrive, Supply, Stage, HeatSink, SecondBreakdown };
+
+constexpr const char* kGroupTitles[] = {"負荷と駆動", "電源", "出力段", "放熱器", "二次降伏"};
+
 struct OwnField {
   AnalysisInput input;
+  InputGroup group;
   const char* objectName;
   const char* caption;
   const char* toolTip;
 };
 
 constexpr OwnField kOwnFields[] = {
-    {AnalysisInput::PhaseDeg, "PhaseEdit", "位相角 |φ| (°)",
-     "負荷インピーダンスの位相角 (0〜89.9)。0 は抵抗負荷、正負どちらでも結果は同じです"},
-    {AnalysisInput::Devices, "DevicesEdit", "並列数 N",
-     "片側あたりの並列デバイス数。電流は均等に分かれるとします (エミッタ抵抗は無視)"},
-    {AnalysisInput::SbV1, "SbV1Edit", "S/b V1 (V)",
+    {AnalysisInput::PhaseDeg, InputGroup::LoadAndDrive, "PhaseEdit", "位相角 φ (°)",
+     "負荷インピーダンスの位相角 (-89.9〜89.9)。0 は抵抗負荷、正は誘導性 (電流が遅れる)、"
+     "負は容量性。クリップしない範囲では結果は |φ| だけで決まります"},
+    {AnalysisInput::OverdriveDb, InputGroup::LoadAndDrive, "OverdriveEdit", "オーバードライブ (dB)",
+     "クリップし始める入力よりどれだけ大きく駆動されうるか (0〜40)。損失の最大は、"
+     "この範囲のすべての駆動レベルから探します"},
+    {AnalysisInput::MainsTolPct, InputGroup::Supply, "MainsTolEdit", "電源電圧の上振れ t (%)",
+     "商用電源が高めのときに電源電圧が上がる割合 (0〜100)。損失や電圧のストレスは"
+     " Vcc × (1 + t/100) で、定格 (Non-Clip 出力) は Vcc で求めます"},
+    {AnalysisInput::Regulated, InputGroup::Supply, "RegulatedCheck", "安定化電源",
+     "オンなら電源の出力インピーダンス Ro がピークにも効きます。オフ (非安定化) なら Ro は"
+     "連続した出力にだけ効き、ピークでは平滑コンデンサが電圧を保つとします"},
+    {AnalysisInput::Devices, InputGroup::Stage, "DevicesEdit", "並列数 N",
+     "片側あたりの並列デバイス数。電流の分かれ方はエミッタ抵抗 Re と ΔVbe で決まり、"
+     "いちばん多く流れるデバイスで評価します"},
+    {AnalysisInput::EmitterRe, InputGroup::Stage, "EmitterReEdit", "エミッタ抵抗 Re (Ω)",
+     "デバイス 1 個あたりのエミッタ抵抗。並列デバイスの電流の偏りを抑え、"
+     "その電圧降下の分だけ振幅が減ります"},
+    {AnalysisInput::Iq, InputGroup::Stage, "IqEdit", "アイドリング電流 Iq (A)",
+     "デバイス 1 個あたりのアイドリング電流 (無信号時のコレクタ電流)"},
+    {AnalysisInput::DvbeMv, InputGroup::Stage, "DvbeEdit", "Vbe のばらつき ΔVbe (mV)",
+     "並列デバイスどうしの Vbe の差。Vbe の小さいデバイスほど電流を多く受けます。"
+     "N = 1 では効きません"},
+    {AnalysisInput::RthCs, InputGroup::HeatSink, "RthCsEdit", "Rth(c-s) (℃/W)",
+     "デバイス 1 個あたりの、ケースから放熱器まで (絶縁シートとグリス) の熱抵抗。"
+     "空欄なら共通の放熱器の Rth(s-a) は求めません"},
+    {AnalysisInput::RthSa, InputGroup::HeatSink, "RthSaEdit", "Rth(s-a) (℃/W)",
+     "全チャンネルのデバイスが共有する放熱器の、放熱器から周囲までの熱抵抗。Rth(c-s) と"
+     "両方あればケース温度をこの放熱器で求め、空欄ならメイン画面の Rth(c-a) "
+     "(デバイス 1 個あたり) で求めます"},
+    {AnalysisInput::Channels, InputGroup::HeatSink, "ChannelsEdit", "チャンネル数",
+     "共通の放熱器に載るチャンネル数 (1 以上の整数)"},
+    {AnalysisInput::TjDesign, InputGroup::HeatSink, "TjDesignEdit", "設計 Tj (℃)",
+     "放熱器を決めるときの接合部温度。上限温度より高く Tj,max 以下。空欄は Tj,max − 25 "
+     "(Tj,max = Pc(at 25℃) × Rth(j-c) + 25)"},
+    {AnalysisInput::SbV1, InputGroup::SecondBreakdown, "SbV1Edit", "S/b V1 (V)",
      "25℃ の DC SOA の二次降伏線上の 1 点目の電圧。4 つとも空欄なら二次降伏は考えません"},
-    {AnalysisInput::SbI1, "SbI1Edit", "S/b I1 (A)", "二次降伏線上の 1 点目の電流"},
-    {AnalysisInput::SbV2, "SbV2Edit", "S/b V2 (V)", "二次降伏線上の 2 点目の電圧"},
-    {AnalysisInput::SbI2, "SbI2Edit", "S/b I2 (A)", "二次降伏線上の 2 点目の電流"},
-    {AnalysisInput::SbK, "SbKEdit", "S/b 軽減率 k (%/℃)",
-     "ケース温度が 25℃ を 1℃ 超えるごとに二次降伏の電流を減らす割合。0 で軽減なし"},
-    {AnalysisInput::MainsTolPct, "MainsTolEdit", "電源電圧の上振れ t (%)", ""},
-    {AnalysisInput::Regulated, "RegulatedEdit", "安定化電源", ""},
-    {AnalysisInput::EmitterRe, "EmitterReEdit", "エミッタ抵抗 Re (Ω)", ""},
-    {AnalysisInput::Iq, "IqEdit", "アイドリング電流 Iq (A)", ""},
-    {AnalysisInput::DvbeMv, "DvbeEdit", "Vbe のばらつき ΔVbe (mV)", ""},
-    {AnalysisInput::OverdriveDb, "OverdriveEdit", "オーバードライブ (dB)", ""},
-    {AnalysisInput::RthCs, "RthCsEdit", "Rth(c-s) (℃/W)", ""},
-    {AnalysisInput::RthSa, "RthSaEdit", "Rth(s-a) (℃/W)", ""},
-    {AnalysisInput::Channels, "ChannelsEdit", "チャンネル数", ""},
-    {AnalysisInput::TjDesign, "TjDesignEdit", "設計 Tj (℃)", ""},
+    {AnalysisInput::SbI1, InputGroup::SecondBreakdown, "SbI1Edit", "S/b I1 (A)",
+     "二次降伏線上の 1 点目の電流"},
+    {AnalysisInput::SbV2, InputGroup::SecondBreakdown, "SbV2Edit", "S/b V2 (V)",
+     "二次降伏線上の 2 点目の電圧"},
+    {AnalysisInput::SbI2, InputGroup::SecondBreakdown, "SbI2Edit", "S/b I2 (A)",
+     "二次降伏線上の 2 点目の電流。線は許容損失の双曲線より急に下がること (n > 1)"},
+    {AnalysisInput::SbK, InputGroup::SecondBreakdown, "SbKEdit", "S/b 軽減率 k (%/℃)",
+     "ケース温度が 25℃ を 1℃ 超えるごとに二次降伏の電流を減らす割合。空欄は 100/235 "
+     "(260℃ で 0 になる、データシートの通例)。0 で軽減なし"},
 };
 static_assert(std::size(kOwnFields) == kAnalysisInputCount, "one field per input");
+
+// The regulated supply's text as its check box shows it.
+bool IsOn(const QString& text) {
+  return text.trimmed() == u"1";
+}
 
 QString ReadoutNumber(double value) {
   return FormatNumber(RoundSignificant(value, kReadoutDigits));
@@ -159,12 +200,13 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   leftPanel->setFixedWidth(kInputsWidth);
   auto* left = new QVBoxLayout(leftPanel);
   left->setContentsMargins(0, 0, 0, 0);
-  left->addWidget(MakeInputs());
+  left->addWidget(MakeInputs(), 2);
   left->addWidget(MakeAxes());
-  auto* perDevice =
-      new QLabel(QStringLiteral("損失・電流・熱抵抗は最も負担の大きいデバイス 1 個あたり。"
-                                "その他の値はメイン画面から読みます。"),
-                 this);
+  auto* perDevice = new QLabel(
+      QStringLiteral("損失・電流・熱抵抗は最も負担の大きいデバイス 1 個あたり "
+                     "(メイン画面の Rth(c-a) も)。Rth(s-a) だけは共通の放熱器全体の値です。"
+                     "その他の値はメイン画面から読みます。"),
+      this);
   perDevice->setToolTip(
       QStringLiteral("並列のデバイスは Vbe のばらつきで電流を等分しません。"
                      "表の値は、そのうち最も多くを受け持つデバイスのものです"));
@@ -190,20 +232,61 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
 }
 
 QWidget* AnalysisWindow::MakeInputs() {
-  auto* inputs = new QGroupBox(QStringLiteral("解析の入力"), this);
-  auto* form = new QFormLayout(inputs);
+  // More inputs than the column has room for beside the small chart: they scroll, in groups.
+  auto* inputs = new QWidget;
+  auto* column = new QVBoxLayout(inputs);
+  column->setContentsMargins(0, 0, 0, 0);
+  QFormLayout* form = nullptr;
+  std::optional<InputGroup> group;
+  std::vector<QLabel*> captions;
   for (const OwnField& own : kOwnFields) {
-    auto* field = new QLineEdit(inputs);
+    if (own.group != group) {
+      group = own.group;
+      auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[std::size_t(own.group)]), inputs);
+      column->addWidget(box);
+      form = new QFormLayout(box);
+    }
+    const QString caption = QString::fromUtf8(own.caption);
+    QWidget* field = nullptr;
+    if (own.input == AnalysisInput::Regulated) {
+      regulated_ = new QCheckBox(caption, inputs);
+      regulatedText_ = LocalDefaultText(own.input);
+      regulated_->setChecked(IsOn(regulatedText_));
+      connect(regulated_, &QCheckBox::toggled, this, [this](bool on) {
+        regulatedText_ = on ? QStringLiteral("1") : QStringLiteral("0");
+        Recalculate();
+        emit TextsChanged();
+      });
+      form->addRow(regulated_);
+      field = regulated_;
+    } else {
+      auto* edit = new QLineEdit(LocalDefaultText(own.input), inputs);
+      connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recalculate);
+      connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::TextsChanged);
+      auto* label = new QLabel(caption, inputs);
+      label->setBuddy(edit);
+      captions.push_back(label);
+      form->addRow(label, edit);
+      field = edit;
+    }
     field->setObjectName(QString::fromLatin1(own.objectName));
-    field->setText(QString::fromLatin1(kAnalysisInputs[std::size_t(own.input)].defaultText));
     field->setToolTip(QString::fromUtf8(own.toolTip));
-    field->setAccessibleName(QString::fromUtf8(own.caption));
+    field->setAccessibleName(caption);
     fields_[std::size_t(own.input)] = field;
-    form->addRow(QString::fromUtf8(own.caption), field);
-    connect(field, &QLineEdit::textChanged, this, &AnalysisWindow::Recalculate);
-    connect(field, &QLineEdit::textChanged, this, &AnalysisWindow::TextsChanged);
   }
-  return inputs;
+  column->addStretch();
+  // One caption column through every group, so the fields line up.
+  int widest = 0;
+  for (const QLabel* label : captions) widest = std::max(widest, label->sizeHint().width());
+  for (QLabel* label : captions) label->setMinimumWidth(widest);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("InputsArea"));
+  scroll->setWidget(inputs);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return scroll;
 }
 
 QWidget* AnalysisWindow::MakeAxes() {
@@ -314,17 +397,38 @@ void AnalysisWindow::Recalculate() {
   Guarded([this] { Calculate(); });
 }
 
+QLineEdit* AnalysisWindow::Edit(AnalysisInput input) const {
+  return qobject_cast<QLineEdit*>(fields_[std::size_t(input)]);
+}
+
 AnalysisTexts AnalysisWindow::Texts() const {
   AnalysisTexts texts;
   for (const AnalysisInputInfo& info : kAnalysisInputs) {
-    texts.Set(info.input, fields_[std::size_t(info.input)]->text());
+    const QLineEdit* edit = Edit(info.input);
+    texts.Set(info.input, edit ? edit->text() : regulatedText_);
   }
   return texts;
 }
 
 void AnalysisWindow::SetTexts(const AnalysisTexts& texts) {
+  // All at once and then one calculation: one by one, the texts would be read part old, part new.
+  const AnalysisTexts before = Texts();
   for (const AnalysisInputInfo& info : kAnalysisInputs) {
-    WriteField(*fields_[std::size_t(info.input)], texts.Text(info.input));
+    const QSignalBlocker blocker(fields_[std::size_t(info.input)]);
+    const QString text = texts.Text(info.input);
+    if (QLineEdit* edit = Edit(info.input)) {
+      WriteField(*edit, text);
+    } else {
+      // Kept as given, so a flag a design file holds in some other form is refused, not lost.
+      regulatedText_ = text;
+      regulated_->setChecked(IsOn(text));
+    }
+  }
+  for (const AnalysisInputInfo& info : kAnalysisInputs) {
+    if (before.Text(info.input) == texts.Text(info.input)) continue;
+    Recalculate();
+    emit TextsChanged();
+    return;
   }
 }
 
@@ -429,13 +533,13 @@ void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QStri
   status_->setText(message);
   if (!field) return;
   if (const auto* own = std::get_if<AnalysisInput>(&*field)) {
-    QLineEdit* edit = fields_[std::size_t(*own)];
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, kMarkedField);
-    edit->setPalette(palette);
-    edit->setProperty("invalid", true);
-    edit->setAccessibleDescription(message);
-    statusField_->setText(QStringLiteral("入力欄: %1").arg(edit->accessibleName()));
+    QWidget* marked = fields_[std::size_t(*own)];
+    QPalette palette = marked->palette();
+    palette.setColor(QPalette::Base, kMarkedField);  // the check box's square, for the flag
+    marked->setPalette(palette);
+    marked->setProperty("invalid", true);
+    marked->setAccessibleDescription(message);
+    statusField_->setText(QStringLiteral("入力欄: %1").arg(marked->accessibleName()));
   } else if (fieldCaption_) {
     // The main window's fields are not marked: that window stays as it is.
     statusField_->setText(QStringLiteral("入力欄: メイン画面の %1")
@@ -444,11 +548,11 @@ void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QStri
 }
 
 void AnalysisWindow::ClearMarks() {
-  for (QLineEdit* edit : fields_) {
-    if (!edit->property("invalid").toBool()) continue;
-    edit->setPalette(QPalette());
-    edit->setProperty("invalid", false);
-    edit->setAccessibleDescription(QString());
+  for (QWidget* field : fields_) {
+    if (!field->property("invalid").toBool()) continue;
+    field->setPalette(QPalette());
+    field->setProperty("invalid", false);
+    field->setAccessibleDescription(QString());
   }
   // Clearing an empty label would still paint it, and the window under it, again.
   for (QLabel* label : {status_, statusField_}) {

@@ -13,6 +13,7 @@
 #include "analysis/trajectory.h"
 #include "plot/axismapping.h"
 
+class QCheckBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -24,7 +25,8 @@ class FiguresTable;
 class PlotView;
 
 // The SOA analysis window: the output stage under a reactive load, second breakdown and devices
-// in parallel, on the main window's design inputs and a few of its own. Modeless and resizable.
+// in parallel, on the main window's design inputs and its own, in groups in a column that
+// scrolls. Modeless and resizable.
 // It recalculates from every input whenever it is shown, whenever one of its own inputs changes
 // and whenever its owner says the main chart was redrawn. A text that does not read marks its
 // field and says why in the status line; the last good figures and charts stay.
@@ -63,6 +65,7 @@ class AnalysisWindow final : public QWidget {
   QWidget* MakeAxes();
   QLayout* MakeReadout();
   QWidget* MakeTable();
+  QLineEdit* Edit(AnalysisInput input) const;  // none for the regulated supply
   void FitOnScreen();
   void Calculate();
   void ShowFigures();
@@ -74,7 +77,11 @@ class AnalysisWindow final : public QWidget {
 
   const TDesignParams& design_;
   FieldCaption fieldCaption_;
-  std::array<QLineEdit*, kAnalysisInputCount> fields_{};
+  // Each input's field: an edit box, or for the regulated supply a check box, whose text is kept
+  // apart as given (a design file may hold it in some other form than "0" or "1").
+  std::array<QWidget*, kAnalysisInputCount> fields_{};
+  QCheckBox* regulated_ = nullptr;
+  QString regulatedText_;
   QRadioButton* linear_ = nullptr;
   QRadioButton* log_ = nullptr;
   PlotView* soa_ = nullptr;

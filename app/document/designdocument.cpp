@@ -54,9 +54,11 @@ bool SameTexts(const AnalysisTexts& a, const AnalysisTexts& b) {
   return true;
 }
 
-// A design's analysis texts laid over what the analysis window holds: an input missing from the
-// file keeps the window's text.
-AnalysisTexts Overlaid(AnalysisTexts texts, const Design& design) {
+// A design's analysis texts; an input missing from its file (one written before that input
+// existed) takes its default, as on the command line, so a design reads the same whatever the
+// window held before.
+AnalysisTexts AnalysisOf(const Design& design) {
+  AnalysisTexts texts;
   for (const AnalysisInputInfo& info : kAnalysisInputs) {
     if (const std::optional<QString> text = design.Analysis(info.input)) {
       texts.Set(info.input, *text);
@@ -170,7 +172,7 @@ void DesignDocument::Fill(const Design& design) {
   for (const DesignInputInfo& info : kDesignInputs) {
     WriteField(*fields_.Field(info.input), design.FieldOrDefault(info.input));
   }
-  if (analysis_ && design.HasAnalysis()) analysis_->setTexts(Overlaid(analysis_->texts(), design));
+  if (analysis_ && design.HasAnalysis()) analysis_->setTexts(AnalysisOf(design));
 }
 
 void DesignDocument::AfterOpening(const QString& path, const Design& design) {
@@ -258,7 +260,7 @@ bool DesignDocument::MayLoseChanges() {
 
 void DesignDocument::LinkAnalysis(AnalysisLink link) {
   analysis_ = std::move(link);
-  if (base_.HasAnalysis()) analysis_->setTexts(Overlaid(analysis_->texts(), base_));
+  if (base_.HasAnalysis()) analysis_->setTexts(AnalysisOf(base_));
   savedAnalysis_ = analysis_->texts();
   RefreshModified();
 }

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "core/calcerror.h"
+#include "core/numbertext.h"
 #include "tests/support/knownerrors.h"
 
 namespace korvane {
 namespace {
 
 // The messages, written out here independently of the code that gives them.
-const QString kPhase = QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください");
+const QString kPhase = QStringLiteral(
+    "位相角 φ は -89.9 から 89.9 までの度数で入力してください (負の値は容量性の負荷)");
 const QString kDevices = QStringLiteral("並列数 N は 1 以上の整数で入力してください");
 const QString kPartly =
     QStringLiteral("二次降伏の V1, I1, V2, I2 は 4 つとも入力するか、4 つとも空欄にしてください");
@@ -25,7 +27,28 @@ const QString kNotPositive =
     QStringLiteral("二次降伏の電圧と電流は 0 より大きい値で入力してください");
 const QString kNotFalling =
     QStringLiteral("二次降伏の 2 点は、電圧の高い点ほど電流が小さくなるように入力してください");
-const QString kDerating = QStringLiteral("二次降伏の温度軽減率 k は 0 以上で入力してください");
+const QString kNotSteep = QStringLiteral(
+    "二次降伏の線は許容損失の双曲線 (Vce·Ic が一定) より急に下がる線です。電圧の低い点の Vce·Ic "
+    "が、電圧の高い点の Vce·Ic より大きくなるように入力してください (n > 1)");
+const QString kDerating =
+    QStringLiteral("二次降伏の温度軽減率 k は 0 以上で入力してください (空欄は 100/235)");
+const QString kMainsTol =
+    QStringLiteral("電源電圧の上振れ t は 0 から 100 までの % で入力してください");
+const QString kRegulated = QStringLiteral("安定化電源は 0 (なし) か 1 (あり) で指定してください");
+const QString kRe = QStringLiteral("エミッタ抵抗 Re は 0 以上で入力してください");
+const QString kIq = QStringLiteral("アイドリング電流 Iq は 0 以上で入力してください");
+const QString kDvbe = QStringLiteral("Vbe のばらつき ΔVbe は 0 以上の mV で入力してください");
+const QString kOverdrive =
+    QStringLiteral("オーバードライブは 0 から 40 までの dB で入力してください");
+const QString kRthCs = QStringLiteral("Rth(c-s) は 0 以上で入力するか、空欄にしてください");
+const QString kRthSa = QStringLiteral("Rth(s-a) は 0 以上で入力するか、空欄にしてください");
+const QString kChannels = QStringLiteral("チャンネル数は 1 以上の整数で入力してください");
+const QString kTjAmbient = QStringLiteral(
+    "設計 Tj は想定動作上限温度より高くしてください (接合部は周囲の温度より下がらないので、"
+    "放熱器を決められません)");
+const QString kTjMax = QStringLiteral(
+    "設計 Tj は Tj,max = Pc(at 25℃) × Rth(j-c) + 25 以下にしてください (Tj,max を超える接合部温度"
+    "は定格の外です)");
 const QString kVsat = QStringLiteral("SOA解析には 0 以上の Vsat が必要です");
 const QString kVcc = QStringLiteral("SOA解析には Vsat より大きい Vcc が必要です");
 const QString kRo = QStringLiteral("SOA解析には 0 以上の電源出力インピーダンスが必要です");
@@ -43,7 +66,19 @@ TEST(AnalysisInputError, EachProblemWordedExactly) {
       {P::SecondBreakdownPartlyFilled, kPartly},
       {P::SecondBreakdownNotPositive, kNotPositive},
       {P::SecondBreakdownNotFalling, kNotFalling},
+      {P::SecondBreakdownNotSteep, kNotSteep},
       {P::SecondBreakdownDeratingNegative, kDerating},
+      {P::MainsTolOutOfRange, kMainsTol},
+      {P::RegulatedNotAFlag, kRegulated},
+      {P::EmitterReNegative, kRe},
+      {P::IqNegative, kIq},
+      {P::DvbeNegative, kDvbe},
+      {P::OverdriveOutOfRange, kOverdrive},
+      {P::RthCsNegative, kRthCs},
+      {P::RthSaNegative, kRthSa},
+      {P::ChannelsNotWhole, kChannels},
+      {P::TjDesignNotAboveAmbient, kTjAmbient},
+      {P::TjDesignAboveTjMax, kTjMax},
       {P::VsatNegative, kVsat},
       {P::VccNotAboveVsat, kVcc},
       {P::SupplyRoNegative, kRo},
@@ -104,7 +139,19 @@ TEST_F(AnalysisInputsTest, DefaultsReadAsTheMainWindowHasThem) {
   EXPECT_EQ(in.phaseDeg, 45);
   EXPECT_EQ(in.devices, 1);
   EXPECT_FALSE(in.secondBreakdown);
-  EXPECT_EQ(in.sbDerating, 0);
+  EXPECT_EQ(in.sbDerating, 100.0 / 235);  // empty: the current gone at a case of 260 °C
+  EXPECT_EQ(in.mainsTolPct, 10);
+  EXPECT_EQ(in.HighRail(), 33);
+  EXPECT_FALSE(in.regulated);
+  EXPECT_EQ(in.emitterRe, 0.22);
+  EXPECT_EQ(in.iq, 0.1);
+  EXPECT_EQ(in.dvbe, 0);
+  EXPECT_EQ(in.overdriveDb, 0);
+  EXPECT_FALSE(in.rthCs);
+  EXPECT_FALSE(in.rthSa);
+  EXPECT_EQ(in.channels, 1);
+  EXPECT_EQ(in.tjMax, 175);     // 150 W × 1 °C/W + 25 °C
+  EXPECT_EQ(in.tjDesign, 150);  // empty: Tj,max − 25
   // The main window's label is the main window's: reading leaves it alone.
   EXPECT_EQ(design.DeratedPcText(), QStringLiteral("xx.x"));
 }
@@ -125,12 +172,18 @@ TEST_F(AnalysisInputsTest, SecondBreakdownFromFourTexts) {
 TEST_F(AnalysisInputsTest, TheUsersDecimalSeparator) {
   ScopedCommaLocale comma;
   TextDesignParams local;  // defaults written with the comma
+  own = AnalysisTexts();   // so are these: "0,22", "0,1"
+  EXPECT_EQ(own.Text(AnalysisInput::EmitterRe), QStringLiteral("0,22"));
   Set(AnalysisInput::PhaseDeg, "62,5");
   SetSecondBreakdown("12,5", "8", "50", "1,25");
+  Set(AnalysisInput::DvbeMv, "2,5");
   const AnalysisInputs in = ReadAnalysisInputs(local, own);
   EXPECT_EQ(in.phaseDeg, 62.5);
   EXPECT_EQ(in.secondBreakdown->v1, 12.5);
   EXPECT_EQ(in.rthCA, 0.3);
+  EXPECT_EQ(in.emitterRe, 0.22);
+  EXPECT_EQ(in.iq, 0.1);
+  EXPECT_EQ(in.dvbe, 0.0025);
   Set(AnalysisInput::PhaseDeg, "62.5");
   try {
     ReadAnalysisInputs(local, own);
@@ -159,8 +212,9 @@ TEST_F(AnalysisInputsTest, EachBadTextNamedWithItsMessage) {
       {{{D::Pc25, ""}}, D::Pc25, NotANumber("")},
       {{{D::TempLimit, "hot"}}, D::TempLimit, NotANumber("hot")},
       {{{A::PhaseDeg, "90"}}, A::PhaseDeg, kPhase},
-      {{{A::PhaseDeg, "-1"}}, A::PhaseDeg, kPhase},
+      {{{A::PhaseDeg, "-90"}}, A::PhaseDeg, kPhase},
       {{{A::PhaseDeg, "89.91"}}, A::PhaseDeg, kPhase},
+      {{{A::PhaseDeg, "-89.91"}}, A::PhaseDeg, kPhase},
       {{{A::PhaseDeg, "４５"}}, A::PhaseDeg, NotANumber("４５")},
       {{{A::Devices, "0"}}, A::Devices, kDevices},
       {{{A::Devices, "1.5"}}, A::Devices, kDevices},
@@ -173,11 +227,44 @@ TEST_F(AnalysisInputsTest, EachBadTextNamedWithItsMessage) {
       {{{A::SbV1, "10"}, {A::SbI1, "1"}, {A::SbV2, "100"}, {A::SbI2, "2"}}, A::SbI2, kNotFalling},
       {{{A::SbV1, "50"}, {A::SbI1, "1"}, {A::SbV2, "50"}, {A::SbI2, "2"}}, A::SbI2, kNotFalling},
       {{{A::SbV1, "10"}, {A::SbI1, "1"}, {A::SbV2, "100"}, {A::SbI2, "1"}}, A::SbI2, kNotFalling},
+      // Falling, but no faster than the dissipation hyperbola: n = 0.30, and n = 1 exactly, the
+      // points given either way round, or in decimals whose quotients round apart (0.3 / 0.1 is a
+      // hair under 3 in binary, 3 / 1 is not).
+      {{{A::SbV1, "10"}, {A::SbI1, "2"}, {A::SbV2, "100"}, {A::SbI2, "1"}}, A::SbI2, kNotSteep},
+      {{{A::SbV1, "10"}, {A::SbI1, "10"}, {A::SbV2, "100"}, {A::SbI2, "1"}}, A::SbI2, kNotSteep},
+      {{{A::SbV1, "100"}, {A::SbI1, "1"}, {A::SbV2, "10"}, {A::SbI2, "10"}}, A::SbI2, kNotSteep},
+      {{{A::SbV1, "0.1"}, {A::SbI1, "3"}, {A::SbV2, "0.3"}, {A::SbI2, "1"}}, A::SbI2, kNotSteep},
       {{{A::SbK, "-0.1"}}, A::SbK, kDerating},
-      {{{A::SbK, ""}}, A::SbK, NotANumber("")},
+      {{{A::SbK, "x"}}, A::SbK, NotANumber("x")},
+      {{{A::MainsTolPct, "-1"}}, A::MainsTolPct, kMainsTol},
+      {{{A::MainsTolPct, "100.1"}}, A::MainsTolPct, kMainsTol},
+      {{{A::MainsTolPct, ""}}, A::MainsTolPct, NotANumber("")},
+      {{{A::Regulated, "2"}}, A::Regulated, kRegulated},
+      {{{A::Regulated, "yes"}}, A::Regulated, kRegulated},
+      {{{A::Regulated, "1.0"}}, A::Regulated, kRegulated},
+      {{{A::Regulated, ""}}, A::Regulated, kRegulated},
+      {{{A::EmitterRe, "-0.01"}}, A::EmitterRe, kRe},
+      {{{A::EmitterRe, ""}}, A::EmitterRe, NotANumber("")},
+      {{{A::Iq, "-0.1"}}, A::Iq, kIq},
+      {{{A::DvbeMv, "-1"}}, A::DvbeMv, kDvbe},
+      {{{A::OverdriveDb, "-0.5"}}, A::OverdriveDb, kOverdrive},
+      {{{A::OverdriveDb, "40.5"}}, A::OverdriveDb, kOverdrive},
+      {{{A::RthCs, "-0.1"}}, A::RthCs, kRthCs},
+      {{{A::RthCs, "0.1 0.2"}}, A::RthCs, NotANumber("0.1 0.2")},
+      {{{A::RthSa, "-1"}}, A::RthSa, kRthSa},
+      {{{A::Channels, "0"}}, A::Channels, kChannels},
+      {{{A::Channels, "2.5"}}, A::Channels, kChannels},
+      // The default design: ambient 90 °C, Tj,max = 150 · 1 + 25 = 175 °C.
+      {{{A::TjDesign, "90"}}, A::TjDesign, kTjAmbient},
+      {{{A::TjDesign, "-20"}}, A::TjDesign, kTjAmbient},
+      {{{A::TjDesign, "175.01"}}, A::TjDesign, kTjMax},
+      {{{A::TjDesign, "hot"}}, A::TjDesign, NotANumber("hot")},
       // Two bad texts: the first in the reading order is the one reported.
       {{{A::PhaseDeg, "95"}, {D::Rl3, "x"}}, D::Rl3, NotANumber("x")},
       {{{A::SbK, "-1"}, {A::Devices, "0"}}, A::Devices, kDevices},
+      {{{A::MainsTolPct, "x"}, {A::SbK, "-1"}}, A::SbK, kDerating},
+      {{{A::TjDesign, "1000"}, {A::Channels, "0"}, {A::Regulated, "2"}}, A::Regulated, kRegulated},
+      {{{A::TjDesign, "1000"}, {A::RthSa, "-1"}}, A::RthSa, kRthSa},
   };
   for (const BadRow& row : rows) {
     TextDesignParams fresh;
@@ -203,8 +290,74 @@ TEST_F(AnalysisInputsTest, GoodEdgesOfTheRanges) {
   const AnalysisInputs in = ReadAnalysisInputs(design, own);
   EXPECT_EQ(in.phaseDeg, 89.9);
   EXPECT_EQ(in.devices, 4);
-  Set(AnalysisInput::PhaseDeg, "0");
-  EXPECT_EQ(ReadAnalysisInputs(design, own).phaseDeg, 0);
+  for (const char* phase : {"0", "-45", "-89.9"}) {
+    Set(AnalysisInput::PhaseDeg, phase);
+    EXPECT_EQ(ReadAnalysisInputs(design, own).phaseDeg, ParseNumber(QString::fromLatin1(phase)));
+  }
+}
+
+// The worst-case inputs at the ends of their ranges, and the texts whose emptiness means something.
+TEST_F(AnalysisInputsTest, WorstCaseInputsAtTheirEdges) {
+  Set(AnalysisInput::MainsTolPct, "100");
+  Set(AnalysisInput::Regulated, " 1 ");
+  Set(AnalysisInput::EmitterRe, "0");
+  Set(AnalysisInput::Iq, "0");
+  Set(AnalysisInput::DvbeMv, "30");
+  Set(AnalysisInput::OverdriveDb, "40");
+  Set(AnalysisInput::RthCs, "0");
+  Set(AnalysisInput::RthSa, " 0.25 ");
+  Set(AnalysisInput::Channels, "2");
+  Set(AnalysisInput::TjDesign, "175");  // Tj,max itself
+  Set(AnalysisInput::SbK, "0");
+  AnalysisInputs in = ReadAnalysisInputs(design, own);
+  EXPECT_EQ(in.mainsTolPct, 100);
+  EXPECT_EQ(in.HighRail(), 60);
+  EXPECT_TRUE(in.regulated);
+  EXPECT_EQ(in.emitterRe, 0);
+  EXPECT_EQ(in.iq, 0);
+  EXPECT_EQ(in.dvbe, 0.03);
+  EXPECT_EQ(in.overdriveDb, 40);
+  EXPECT_EQ(in.rthCs, 0.0);
+  EXPECT_EQ(in.rthSa, 0.25);
+  EXPECT_EQ(in.channels, 2);
+  EXPECT_EQ(in.tjDesign, 175);
+  EXPECT_EQ(in.sbDerating, 0);
+
+  Set(AnalysisInput::MainsTolPct, "0");
+  Set(AnalysisInput::Regulated, "0");
+  Set(AnalysisInput::OverdriveDb, "0");
+  Set(AnalysisInput::RthCs, "  ");  // blanks alone are empty
+  Set(AnalysisInput::RthSa, "");
+  Set(AnalysisInput::TjDesign, "90.5");  // just above the ambient
+  Set(AnalysisInput::SbK, " ");
+  in = ReadAnalysisInputs(design, own);
+  EXPECT_EQ(in.HighRail(), 30);
+  EXPECT_FALSE(in.regulated);
+  EXPECT_FALSE(in.rthCs);
+  EXPECT_FALSE(in.rthSa);
+  EXPECT_EQ(in.tjDesign, 90.5);
+  EXPECT_EQ(in.sbDerating, 100.0 / 235);
+
+  // Tj,max follows the ratings; an empty design Tj keeps 25 °C below it, even where that is not
+  // above the ambient (the heat sink then says it cannot cope).
+  Set(DesignInput::Pc25, "100");
+  Set(DesignInput::RthJC, "1.25");
+  Set(DesignInput::TempLimit, "140");
+  Set(AnalysisInput::TjDesign, "");
+  in = ReadAnalysisInputs(design, own);
+  EXPECT_EQ(in.tjMax, 150);
+  EXPECT_EQ(in.tjDesign, 125);
+}
+
+// A second-breakdown line a little steeper than the hyperbola is one: 10 V 10.01 A to 100 V 1 A,
+// n = 1.0004.
+TEST_F(AnalysisInputsTest, SecondBreakdownJustSteeperThanTheHyperbola) {
+  SetSecondBreakdown("10", "10.01", "100", "1");
+  const AnalysisInputs in = ReadAnalysisInputs(design, own);
+  ASSERT_TRUE(in.secondBreakdown);
+  EXPECT_GT(in.secondBreakdown->Exponent(), 1);
+  SetSecondBreakdown("100", "1", "10", "10.01");  // the other way round
+  EXPECT_TRUE(ReadAnalysisInputs(design, own).secondBreakdown);
 }
 
 TEST_F(AnalysisInputsTest, TheDeratingsArithmeticFailsAsTheMainWindows) {

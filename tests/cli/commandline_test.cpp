@@ -83,7 +83,8 @@ TEST(CommandLine, RefusesWhatDoesNotGoTogether) {
 // The design the uses without a window are tried on: not the defaults, with a third load.
 const QByteArray kDesign = R"({"format": "korvane-design", "version": 1, "fields": {
   "Vcc": "35", "Rl2": "4", "Rl3": "16", "RthCA": "0.5", "VceFullScale": "60"},
-  "analysis": {"phase_deg": "30", "n": "2"}})";
+  "analysis": {"phase_deg": "30", "n": "2", "mains_tol_pct": "5", "regulated": "1", "re": "0.33",
+  "iq": "0.05", "rth_cs": "0.2", "rth_sa": "0.4", "channels": "2", "tj_design": "140"}})";
 
 // The program itself, started as a script would start it: without a display, and with no
 // platform named, so that it must find its own way to draw.
@@ -95,12 +96,14 @@ class Program : public WindowsTest {
     QByteArray err;
   };
 
-  Result Run(const QStringList& arguments) {
+  // `locale` names the user's locale for the run (LC_ALL), where it matters.
+  Result Run(const QStringList& arguments, const QString& locale = QString()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       environment.remove(QString::fromLatin1(name));
     }
+    if (!locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), locale);
     // As a desktop session has it; without one Qt warns on the error output.
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
       environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -324,6 +327,16 @@ TEST_F(Program, ExportFailuresLeaveNoFile) {
   EXPECT_EQ(run.status, 2);
 }
 
+// Where the decimal separator is the comma, a design written there, without the inputs that came
+// later, is analysed with their defaults in the same notation (0,22 Ω, 0,1 A), not refused.
+TEST_F(Program, AnalysisDefaultsInTheUsersNotation) {
+  const QString path = Write("komma.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"RthCA": "0,3"}, "analysis": {"phase_deg": "22,5", "n": "1"}})");
+  const Result run = Run({"--analysis", "--json", path}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("phase_deg"), QJsonValue(22.5));
+}
+
 // --analysis: the analysis library's figures for the file's design and analysis texts.
 TEST_F(Program, AnalysisIsTheLibrarys) {
   const QString path = Write("amp.kvd", kDesign);
@@ -340,6 +353,14 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
   AnalysisTexts texts;
   texts.Set(AnalysisInput::PhaseDeg, QStringLiteral("30"));
   texts.Set(AnalysisInput::Devices, QStringLiteral("2"));
+  texts.Set(AnalysisInput::MainsTolPct, QStringLiteral("5"));
+  texts.Set(AnalysisInput::Regulated, QStringLiteral("1"));
+  texts.Set(AnalysisInput::EmitterRe, QStringLiteral("0.33"));
+  texts.Set(AnalysisInput::Iq, QStringLiteral("0.05"));
+  texts.Set(AnalysisInput::RthCs, QStringLiteral("0.2"));
+  texts.Set(AnalysisInput::RthSa, QStringLiteral("0.4"));
+  texts.Set(AnalysisInput::Channels, QStringLiteral("2"));
+  texts.Set(AnalysisInput::TjDesign, QStringLiteral("140"));
   const AnalysisResult result = Analyse(ReadAnalysisInputs(params, texts));
 
   EXPECT_EQ(json.value("phase_deg"), QJsonValue(30));
@@ -391,8 +412,17 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
     "fields": {"Rl2": "0"}, "analysis": {"phase_deg": "95"}})");
   const Result refused = Run({"--analysis", "--json", other});
   EXPECT_EQ(refused.status, 1);
+  // No full stop is added after the closing parenthesis, as the error box adds none.
   EXPECT_EQ(QString::fromLocal8Bit(refused.err),
-            QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください.\n"));
+            QStringLiteral("位相角 φ は -89.9 から 89.9 までの度数で入力してください (負の値は"
+                           "容量性の負荷)\n"));
+  // The worst-case inputs are read from the file too.
+  const QString flag = Write("flag.kvd", R"({"format": "korvane-design", "version": 1,
+    "analysis": {"regulated": "yes"}})");
+  const Result refusedFlag = Run({"--analysis", flag});
+  EXPECT_EQ(refusedFlag.status, 1);
+  EXPECT_EQ(QString::fromLocal8Bit(refusedFlag.err),
+            QStringLiteral("安定化電源は 0 (なし) か 1 (あり) で指定してください.\n"));
   const QString fine = Write("fine.kvd", R"({"format": "korvane-design", "version": 1,
     "fields": {"Rl2": "0"}})");
   const Result none = Run({"--analysis", "--json", fine});

@@ -51,16 +51,26 @@ constexpr const char kDefaultDesignFile[] = R"({
     "sb_i1": "",
     "sb_v2": "",
     "sb_i2": "",
-    "sb_k": "0"
+    "sb_k": "",
+    "mains_tol_pct": "10",
+    "regulated": "0",
+    "re": "0.22",
+    "iq": "0.1",
+    "dvbe_mv": "0",
+    "overdrive_db": "0",
+    "rth_cs": "",
+    "rth_sa": "",
+    "channels": "1",
+    "tj_design": ""
   }
 }
 )";
 
 Design DefaultDesign() {
   Design design = Design::FromParams(TextDesignParams());
-  const char* const analysis[] = {"45", "1", "", "", "", "", "0"};
+  const AnalysisTexts starting;
   for (const AnalysisInputInfo& info : kAnalysisInputs) {
-    design.SetAnalysis(info.input, QString::fromLatin1(analysis[std::size_t(info.input)]));
+    design.SetAnalysis(info.input, starting.Text(info.input));
   }
   return design;
 }
@@ -417,14 +427,17 @@ TEST(TextsThatDoNotParse, NamesTheTextsTheUsersSeparatorNoLongerReads) {
   design.SetAnalysis(AnalysisInput::PhaseDeg, QStringLiteral("37,5"));
   design.SetAnalysis(AnalysisInput::SbV1, QString());  // no second-breakdown line: allowed
   design.SetAnalysis(AnalysisInput::SbI1, QStringLiteral("2.5"));
-  design.SetAnalysis(AnalysisInput::SbK, QString());  // not a point: must read
+  design.SetAnalysis(AnalysisInput::SbK, QString());          // empty: the usual derating
+  design.SetAnalysis(AnalysisInput::MainsTolPct, QString());  // no meaning empty: must read
+  design.SetAnalysis(AnalysisInput::Regulated, QStringLiteral("yes"));  // a flag, not a number
+  design.SetAnalysis(AnalysisInput::EmitterRe, QStringLiteral("0,22"));
   const UnparsedCase cases[] = {
       {false,
        {DesignInput::RthCA, DesignInput::Rl2, DesignInput::Rl3},
-       {AnalysisInput::PhaseDeg, AnalysisInput::SbK}},
+       {AnalysisInput::PhaseDeg, AnalysisInput::MainsTolPct, AnalysisInput::EmitterRe}},
       {true,
        {DesignInput::Vsat, DesignInput::Rl2, DesignInput::Rl3},
-       {AnalysisInput::SbI1, AnalysisInput::SbK}},
+       {AnalysisInput::SbI1, AnalysisInput::MainsTolPct}},
   };
   for (const UnparsedCase& c : cases) {
     ScopedLocale locale(c.comma ? ScopedLocale::Comma() : QLocale::c());

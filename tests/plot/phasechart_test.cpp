@@ -19,12 +19,12 @@ namespace korvane {
 namespace {
 
 // The built-in design with one load of 8 Ω at φ = 60°, its phase sweep as the window makes it.
-ChartData OneLoad(const QString& rl1) {
+ChartData OneLoad(const QString& rl1, const QString& phase = QStringLiteral("60")) {
   TextDesignParams design;
   design.Set(DesignInput::Rl1, rl1);
   design.Set(DesignInput::Rl2, QStringLiteral("0"));
   AnalysisTexts own;
-  own.Set(AnalysisInput::PhaseDeg, QStringLiteral("60"));
+  own.Set(AnalysisInput::PhaseDeg, phase);
   ChartData data;
   data.result = Analyse(ReadAnalysisInputs(design, own));
   const AnalysisInputs& in = data.result.inputs;
@@ -41,10 +41,9 @@ TEST(PhaseScene, SaysSoWithoutALoad) {
   EXPECT_EQ(scene.labels[0].text, QStringLiteral("負荷がありません"));
 }
 
-// The chosen angle is marked across the plot, and the load's two dots sit on it: Ppk read on
-// the left axis, EPDR on the right one, whose value at a height comes from its own tick labels.
-TEST(PhaseScene, MarksTheChosenAngleOnBothCurves) {
-  const ChartData data = OneLoad(QStringLiteral("8"));
+// The angle of 60° is marked across the plot, and the load's two dots sit on it: Ppk read on the
+// left axis, EPDR on the right one, whose value at a height comes from its own tick labels.
+void ExpectMarkedAt60(const ChartData& data) {
   const PlotScene scene = BuildPhaseScene(data, QSizeF(600, 250), QFont());
   ASSERT_TRUE(scene.x && scene.y);
   EXPECT_EQ(scene.x->Lo(), 0);
@@ -82,6 +81,15 @@ TEST(PhaseScene, MarksTheChosenAngleOnBothCurves) {
   const auto [y1, v1] = right.back();
   const double epdr = v0 + (dots[1].y() - y0) * (v1 - v0) / (y1 - y0);
   EXPECT_NEAR(epdr, f.epdr, 1e-6 * std::fabs(f.epdr));
+}
+
+// The chosen angle is marked with its figures; the chart is of |φ|, so a capacitive −60° is
+// marked where 60° is.
+TEST(PhaseScene, MarksTheChosenAngleOnBothCurves) {
+  for (const char* phase : {"60", "-60"}) {
+    SCOPED_TRACE(phase);
+    ExpectMarkedAt60(OneLoad(QStringLiteral("8"), QString::fromLatin1(phase)));
+  }
 }
 
 }  // namespace

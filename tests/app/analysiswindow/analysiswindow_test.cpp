@@ -3,15 +3,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "analysis/analysisfigures.h"
 #include "app/analysiswindow/analysiswindow.h"
@@ -118,6 +126,126 @@ TEST_F(AnalysisWindowTest, RecalculatesAfterEachRedrawOfTheMainChart) {
                     Qt::LeftButton);
   EXPECT_EQ(Cell(AnalysisFigure::LoadOhms, 2), QStringLiteral("2"));
   EXPECT_NE(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));
+}
+
+// The window's own inputs, group by group, as the column shows them from the top.
+struct ShownGroup {
+  const char* title;
+  std::vector<const char*> fields;
+};
+const ShownGroup kShownGroups[] = {
+    {"負荷と駆動", {"PhaseEdit", "OverdriveEdit"}},
+    {"電源", {"MainsTolEdit", "RegulatedCheck"}},
+    {"出力段", {"DevicesEdit", "EmitterReEdit", "IqEdit", "DvbeEdit"}},
+    {"放熱器", {"RthCsEdit", "RthSaEdit", "ChannelsEdit", "TjDesignEdit"}},
+    {"二次降伏", {"SbV1Edit", "SbI1Edit", "SbV2Edit", "SbI2Edit", "SbKEdit"}},
+};
+
+// At the window's first size every input is in its group, under a caption shown whole beside it
+// and a tooltip, wide enough for a few digits, and scrolls into view; the first group shows
+// without scrolling, and the small chart keeps a usable height.
+void ExpectInputsReadable(AnalysisWindow& window) {
+  auto* area = window.findChild<QScrollArea*>(QStringLiteral("InputsArea"));
+  ASSERT_NE(area, nullptr);
+  std::size_t count = 0;
+  int below = std::numeric_limits<int>::min();
+  for (const ShownGroup& group : kShownGroups) {
+    for (const char* name : group.fields) {
+      SCOPED_TRACE(name);
+      auto* field = window.findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(field, nullptr);
+      ++count;
+      auto* box = qobject_cast<QGroupBox*>(field->parentWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->title(), QString::fromUtf8(group.title));
+      EXPECT_FALSE(field->toolTip().isEmpty());
+      if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        auto* caption =
+            qobject_cast<QLabel*>(static_cast<QFormLayout*>(box->layout())->labelForField(edit));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), edit->accessibleName());
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+        EXPECT_LE(caption->geometry().right(), edit->geometry().left());
+        EXPECT_GT(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("0.0001")));
+      } else {
+        auto* check = qobject_cast<QCheckBox*>(field);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->text(), check->accessibleName());
+        EXPECT_GE(check->width(), check->sizeHint().width());
+      }
+      // Down the column in the table's order.
+      const int top = field->mapTo(area->widget(), QPoint(0, 0)).y();
+      EXPECT_GT(top, below);
+      below = top;
+    }
+  }
+  EXPECT_EQ(count, kAnalysisInputCount);
+
+  const auto inView = [area](QWidget* field) {
+    const QRect shown(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+    return area->viewport()->rect().contains(shown);
+  };
+  EXPECT_TRUE(inView(window.findChild<QWidget*>(QStringLiteral("OverdriveEdit"))));
+  for (const ShownGroup& group : kShownGroups) {
+    for (const char* name : group.fields) {
+      auto* field = window.findChild<QWidget*>(QString::fromLatin1(name));
+      area->ensureWidgetVisible(field);
+      EXPECT_TRUE(inView(field)) << name;
+    }
+  }
+  area->verticalScrollBar()->setValue(0);
+  EXPECT_GE(window.findChild<QWidget*>(QStringLiteral("PhaseChart"))->height(), 150);
+}
+
+TEST_F(AnalysisWindowTest, InputsInGroupsReadableAtTheFirstSize) {
+  Open();
+  ExpectInputsReadable(*window);
+}
+
+// On a screen twice as dense, the same.
+TEST_F(DenseScreenTest, AnalysisInputsReadableAtTheFirstSize) {
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  window->resize(1000, 760);
+  QApplication::processEvents();
+  ExpectInputsReadable(*window);
+}
+
+// The regulated supply is a check box: a click or the space bar changes its text between "0" and
+// "1", recalculates and tells the design, as typing does; texts set from a design tick it, and
+// set all at once are one change.
+TEST_F(AnalysisWindowTest, RegulatedSupplyIsACheckBoxThatRecalculates) {
+  Open();
+  auto* box = Find<QCheckBox>(*window, "RegulatedCheck");
+  QSignalSpy changed(window, &AnalysisWindow::TextsChanged);
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(window->Data()->result.inputs.regulated);
+
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  EXPECT_EQ(window->Texts().Text(AnalysisInput::Regulated), QStringLiteral("1"));
+  EXPECT_TRUE(window->Data()->result.inputs.regulated);
+  EXPECT_EQ(changed.size(), 1);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Space);
+  EXPECT_EQ(window->Texts().Text(AnalysisInput::Regulated), QStringLiteral("0"));
+  EXPECT_FALSE(window->Data()->result.inputs.regulated);
+  EXPECT_EQ(changed.size(), 2);
+
+  AnalysisTexts texts;
+  texts.Set(AnalysisInput::Regulated, QStringLiteral("1"));
+  texts.Set(AnalysisInput::MainsTolPct, QStringLiteral("20"));
+  texts.Set(AnalysisInput::RthSa, QStringLiteral("0.5"));
+  window->SetTexts(texts);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(changed.size(), 3);
+  const AnalysisInputs& in = window->Data()->result.inputs;
+  EXPECT_TRUE(in.regulated);
+  EXPECT_EQ(in.HighRail(), 36);
+  EXPECT_EQ(in.rthSa, 0.5);
+  window->SetTexts(texts);  // nothing new
+  EXPECT_EQ(changed.size(), 3);
 }
 
 // The figures follow φ as it is typed. Against the closed forms, per device, for the 8 Ω load of
@@ -303,35 +431,55 @@ TEST_F(AnalysisWindowTest, TableKeepsToItsRowsAsTheVerdictWraps) {
 // Each bad text marks its own field (or names the main window's), says why in the status line
 // in the program's words, opens no error box, and leaves the last good chart and figures. Every
 // text on the way to a bad one is bad too, or reads as the default, so the last good chart is the
-// first one.
+// first one; an angle out of range is pasted, as its first digits typed would be a good angle.
 TEST_F(AnalysisWindowTest, BadTextMarksItsFieldAndKeepsTheLastGoodChart) {
   const struct {
     const char* field;
     const char* text;
     const char* marked;
     QString message;
+    bool pasted = false;
   } cases[] = {
       {"PhaseEdit", "abc", "PhaseEdit", test::NotANumber(QStringLiteral("abc"))},
       {"PhaseEdit", "", "PhaseEdit", test::NotANumber(QString())},
-      {"PhaseEdit", "-5", "PhaseEdit",
-       QStringLiteral("位相角 |φ| は 0 から 89.9 までの度数で入力してください")},
+      {"PhaseEdit", "-95", "PhaseEdit",
+       QStringLiteral(
+           "位相角 φ は -89.9 から 89.9 までの度数で入力してください (負の値は容量性の負荷)"),
+       true},
       {"DevicesEdit", "1.5", "DevicesEdit",
        QStringLiteral("並列数 N は 1 以上の整数で入力してください")},
       {"SbV1Edit", "20", "SbI1Edit",
        QStringLiteral(
            "二次降伏の V1, I1, V2, I2 は 4 つとも入力するか、4 つとも空欄にしてください")},
+      {"MainsTolEdit", "-1", "MainsTolEdit",
+       QStringLiteral("電源電圧の上振れ t は 0 から 100 までの % で入力してください")},
+      {"EmitterReEdit", "-1", "EmitterReEdit",
+       QStringLiteral("エミッタ抵抗 Re は 0 以上で入力してください")},
+      {"RthSaEdit", "-1", "RthSaEdit",
+       QStringLiteral("Rth(s-a) は 0 以上で入力するか、空欄にしてください")},
+      {"TjDesignEdit", "90", "TjDesignEdit",  // "9" and "90" are both at or below the ambient
+       QStringLiteral("設計 Tj は想定動作上限温度より高くしてください (接合部は周囲の温度より"
+                      "下がらないので、放熱器を決められません)")},
   };
   Open();
   const QImage goodChart = Soa()->grab().toImage();
   const QString goodPeak = Cell(AnalysisFigure::PeakWatts, 0);
   for (const auto& c : cases) {
-    const QString before = Find<QLineEdit>(*window, c.field)->text();
-    TypeHere(c.field, QString::fromUtf8(c.text));
+    auto* field = Find<QLineEdit>(*window, c.field);
+    const QString before = field->text();
+    if (c.pasted) {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      TypeHere(c.field, QString::fromUtf8(c.text));
+    }
     EXPECT_EQ(Status(), c.message) << c.field << " " << c.text;
     auto* marked = Find<QLineEdit>(*window, c.marked);
     EXPECT_TRUE(marked->property("invalid").toBool()) << c.text;
     EXPECT_EQ(marked->palette().color(QPalette::Base), QColor(255, 215, 215)) << c.text;
-    EXPECT_EQ(Find<QLineEdit>(*window, c.field)->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
     EXPECT_EQ(Soa()->grab().toImage(), goodChart) << c.text;
     EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 0), goodPeak);
     TypeHere(c.field, before);
@@ -511,21 +659,32 @@ TEST_F(AnalysisWindowTest, ResizingLaysTheChartsOutAgain) {
 // error box, a crash or a hang, on either axes.
 TEST_F(AnalysisWindowTest, ExtremeInputsAreShownOrRefusedQuietly) {
   const struct {
-    const char* field;  // a main window field (Edit...) or one of this window's
+    const char* field;  // a main window field (Edit and a number) or one of this window's
     const char* text;
   } cases[] = {
-      {"Edit13", "1E300"},         // Vcc far beyond any figure's range
-      {"Edit4", "1E-300"},         // a load all but short
-      {"Edit4", "1E300"},          // a load all but open
-      {"Edit14", "1E300"},         // the supply's impedance swamps the load
-      {"Edit15", "29.999999999"},  // Vsat a hair under Vcc: almost no swing
-      {"Edit6", "0"},              // Vceo 0: nothing is allowed
-      {"Edit5", "0"},              // IcMax 0
-      {"Edit3", "0"},              // Pc25 0
-      {"Edit10", "1000"},          // an ambient far above Tj,max
-      {"PhaseEdit", "89.9"},       // the largest angle
-      {"DevicesEdit", "1E300"},    // devices by the googol
-      {"SbKEdit", "1E300"},        // a derating that leaves no second-breakdown current
+      {"Edit13", "1E300"},               // Vcc far beyond any figure's range
+      {"Edit4", "1E-300"},               // a load all but short
+      {"Edit4", "1E300"},                // a load all but open
+      {"Edit14", "1E300"},               // the supply's impedance swamps the load
+      {"Edit15", "29.999999999"},        // Vsat a hair under Vcc: almost no swing
+      {"Edit6", "0"},                    // Vceo 0: nothing is allowed
+      {"Edit5", "0"},                    // IcMax 0
+      {"Edit3", "0"},                    // Pc25 0
+      {"Edit10", "1000"},                // an ambient far above Tj,max
+      {"PhaseEdit", "89.9"},             // the largest angle
+      {"PhaseEdit", "-89.9"},            // and the largest capacitive one
+      {"DevicesEdit", "1E300"},          // devices by the googol
+      {"SbKEdit", "1E300"},              // a derating that leaves no second-breakdown current
+      {"MainsTolEdit", "100"},           // the rail doubled
+      {"OverdriveEdit", "40"},           // the drive a hundredfold past clipping
+      {"EmitterReEdit", "1E300"},        // emitter resistors that leave no swing
+      {"IqEdit", "1E300"},               // a bias beyond any rating
+      {"DvbeEdit", "1E300"},             // Vbe spread that puts all the current in one device
+      {"RthCsEdit", "1E300"},            // an insulator that insulates heat too
+      {"RthSaEdit", "0"},                // a perfect heat sink
+      {"RthSaEdit", "1E300"},            // and none at all
+      {"ChannelsEdit", "1E300"},         // channels by the googol on one sink
+      {"TjDesignEdit", "90.000000001"},  // a design Tj a hair above the ambient
   };
   Open();
   // A second-breakdown line so steep that its powers leave any floating-point range.
@@ -552,7 +711,7 @@ TEST_F(AnalysisWindowTest, ExtremeInputsAreShownOrRefusedQuietly) {
     }
   };
   for (const auto& c : cases) {
-    const bool own = c.field[0] != 'E';
+    const bool own = !QByteArrayView(c.field).startsWith("Edit");
     QLineEdit* field = own ? Find<QLineEdit>(*window, c.field) : Field(c.field);
     const QString before = field->text();
     enter(own, c.field, QString::fromLatin1(c.text));
@@ -600,6 +759,12 @@ TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
   EXPECT_EQ(Status(), test::NotANumber(QStringLiteral("22.5")));
   TypeHere("PhaseEdit", QStringLiteral("22,5"));
   EXPECT_EQ(Status(), QString());
+  // The defaults with a decimal point are shown with the comma, and read.
+  EXPECT_EQ(Find<QLineEdit>(*window, "EmitterReEdit")->text(), QStringLiteral("0,22"));
+  EXPECT_EQ(Find<QLineEdit>(*window, "IqEdit")->text(), QStringLiteral("0,1"));
+  EXPECT_EQ(window->Data()->result.inputs.emitterRe, 0.22);
+  TypeHere("EmitterReEdit", QStringLiteral("0,47"));
+  EXPECT_EQ(window->Data()->result.inputs.emitterRe, 0.47);
   // Rth(c-a) 0,3 in the main window; the 8 Ω load's Vp,max is 224 / 9 = 24,88... V at φ = 0, and
   // its figures are written with the comma.
   TypeHere("PhaseEdit", QStringLiteral("0"));

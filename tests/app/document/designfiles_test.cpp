@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +21,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "app/analysiswindow/analysiswindow.h"
 #include "app/document/designdocument.h"
 #include "app/widgets/spinbutton.h"
 #include "canvas/colors.h"
@@ -584,14 +586,15 @@ TEST_F(DesignFiles, AnalysisTextsTravelWithTheDesign) {
   EXPECT_EQ(saved.value("fields").toObject().value("Vcc"), QJsonValue("35"));
   EXPECT_EQ(saved.value("x"), QJsonValue(QJsonArray{1}));
 
-  // The window appears: it is given the file's texts over its own, and saves all of its texts.
+  // The window appears: it is given the file's texts, an input the file lacks its default rather
+  // than what the window held, and it saves all of its texts.
   AnalysisTexts window;
   window.Set(AnalysisInput::Devices, QStringLiteral("2"));
   DesignDocument& document = main().Document();
   document.LinkAnalysis(
       {[&window] { return window; }, [&window](const AnalysisTexts& texts) { window = texts; }});
   EXPECT_EQ(window.Text(AnalysisInput::PhaseDeg), QStringLiteral("60"));
-  EXPECT_EQ(window.Text(AnalysisInput::Devices), QStringLiteral("2"));
+  EXPECT_EQ(window.Text(AnalysisInput::Devices), QStringLiteral("1"));
   EXPECT_EQ(window.Text(AnalysisInput::SbK), QStringLiteral("0.5"));
   EXPECT_FALSE(main().isWindowModified());
 
@@ -600,21 +603,129 @@ TEST_F(DesignFiles, AnalysisTextsTravelWithTheDesign) {
   EXPECT_TRUE(main().isWindowModified());
   Trigger("Save1");
   EXPECT_FALSE(main().isWindowModified());
-  EXPECT_EQ(QJsonDocument::fromJson(Read(path)).object().value("analysis").toObject(),
-            QJsonObject({{"phase_deg", "60"},
-                         {"n", "2"},
-                         {"sb_v1", "10"},
-                         {"sb_i1", ""},
-                         {"sb_v2", ""},
-                         {"sb_i2", ""},
-                         {"sb_k", "0.5"}}));
+  QJsonObject expected;
+  for (const AnalysisInputInfo& info : kAnalysisInputs) {
+    expected.insert(QLatin1String(info.name), QLatin1String(info.defaultText));
+  }
+  expected.insert("phase_deg", "60");
+  expected.insert("sb_v1", "10");
+  expected.insert("sb_k", "0.5");
+  EXPECT_EQ(QJsonDocument::fromJson(Read(path)).object().value("analysis").toObject(), expected);
 
-  // Opening another design gives the window that design's texts.
+  // Opening another design gives the window that design's texts, and the defaults of the rest.
   const QString other = PathOf(QStringLiteral("other.kvd"));
   Write(other, DesignJson(QString(), QStringLiteral(R"(, "analysis": {"n": "3"})")));
   OpenByMenu(other);
   EXPECT_EQ(window.Text(AnalysisInput::Devices), QStringLiteral("3"));
-  EXPECT_EQ(window.Text(AnalysisInput::SbV1), QStringLiteral("10"));  // not in the file
+  EXPECT_EQ(window.Text(AnalysisInput::SbV1), QString());  // not in the file
+  EXPECT_EQ(window.Text(AnalysisInput::PhaseDeg), QStringLiteral("45"));
+}
+
+// A design written before the worst-case inputs existed, with the derating k of 0 it then
+// started from: the window shows the new inputs' defaults beside the file's own texts, reads them
+// all, and counts nothing as changed. What is typed or ticked into the new inputs is saved under
+// their keys and comes back.
+TEST_F(DesignFiles, OlderAnalysisBlockAndTheNewInputsRoundTrip) {
+  const QString path = PathOf(QStringLiteral("older.kvd"));
+  Write(path, DesignJson(QString(), QStringLiteral(R"(, "analysis": {"phase_deg": "30", "n": "2",
+      "sb_v1": "", "sb_i1": "", "sb_v2": "", "sb_i2": "", "sb_k": "0"})")));
+  Start();
+  OpenByMenu(path);
+  Trigger("N3");
+  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  const AnalysisTexts shown = window->Texts();
+  for (const AnalysisInputInfo& info : kAnalysisInputs) {
+    const char* expected = info.input == AnalysisInput::PhaseDeg  ? "30"
+                           : info.input == AnalysisInput::Devices ? "2"
+                           : info.input == AnalysisInput::SbK     ? "0"
+                                                                  : info.defaultText;
+    EXPECT_EQ(shown.Text(info.input), QLatin1String(expected)) << info.name;
+  }
+  EXPECT_EQ(Find<QLineEdit>(*window, "SbKEdit")->text(), QStringLiteral("0"));
+  EXPECT_EQ(Find<QLineEdit>(*window, "EmitterReEdit")->text(), QStringLiteral("0.22"));
+  EXPECT_FALSE(Find<QCheckBox>(*window, "RegulatedCheck")->isChecked());
+  EXPECT_EQ(Find<QLabel>(*window, "StatusLine")->text(), QString());
+  EXPECT_FALSE(main().isWindowModified());
+
+  const struct {
+    const char* field;
+    const char* key;
+    const char* text;
+  } typed[] = {
+      {"MainsTolEdit", "mains_tol_pct", "15"},
+      {"EmitterReEdit", "re", "0.33"},
+      {"IqEdit", "iq", "0.05"},
+      {"DvbeEdit", "dvbe_mv", "12"},
+      {"OverdriveEdit", "overdrive_db", "6"},
+      {"RthCsEdit", "rth_cs", "0.4"},
+      {"RthSaEdit", "rth_sa", "0.8"},
+      {"ChannelsEdit", "channels", "2"},
+      {"TjDesignEdit", "tj_design", "140"},
+      {"SbKEdit", "sb_k", ""},
+  };
+  for (const auto& t : typed) {
+    auto* edit = Find<QLineEdit>(*window, t.field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromLatin1(t.text));
+  }
+  auto* regulated = Find<QCheckBox>(*window, "RegulatedCheck");
+  QTest::mouseClick(regulated, Qt::LeftButton, {}, QPoint(8, regulated->height() / 2));
+  EXPECT_TRUE(regulated->isChecked());
+  EXPECT_TRUE(main().isWindowModified());
+  EXPECT_EQ(Find<QLabel>(*window, "StatusLine")->text(), QString());
+  Trigger("Save1");
+  EXPECT_FALSE(main().isWindowModified());
+
+  const QJsonObject saved =
+      QJsonDocument::fromJson(Read(path)).object().value("analysis").toObject();
+  EXPECT_EQ(saved.size(), qsizetype(kAnalysisInputCount));
+  for (const auto& t : typed) EXPECT_EQ(saved.value(t.key), QJsonValue(t.text)) << t.key;
+  EXPECT_EQ(saved.value("regulated"), QJsonValue("1"));
+
+  // Another design, then this one again: every text is back, the box ticked again.
+  const QString other = PathOf(QStringLiteral("other.kvd"));
+  Write(other, DesignJson(QString(), QStringLiteral(R"(, "analysis": {})")));
+  OpenByMenu(other);
+  EXPECT_FALSE(regulated->isChecked());
+  EXPECT_EQ(Find<QLineEdit>(*window, "EmitterReEdit")->text(), QStringLiteral("0.22"));
+  OpenByMenu(path);
+  for (const auto& t : typed) {
+    EXPECT_EQ(Find<QLineEdit>(*window, t.field)->text(), QString::fromLatin1(t.text)) << t.field;
+  }
+  EXPECT_TRUE(regulated->isChecked());
+  EXPECT_FALSE(main().isWindowModified());
+  EXPECT_TRUE(messages.empty());
+}
+
+// A regulated-supply flag a file holds in another form than 0 or 1 is refused as the command line
+// refuses it, and kept, not lost, until the box is clicked.
+TEST_F(DesignFiles, RegulatedFlagInAnotherFormIsRefusedAndKept) {
+  const QString path = PathOf(QStringLiteral("flag.kvd"));
+  Write(path, DesignJson(QString(), QStringLiteral(R"(, "analysis": {"regulated": "yes"})")));
+  Start();
+  OpenByMenu(path);
+  EXPECT_TRUE(messages.empty());  // no decimal separator to blame
+  Trigger("N3");
+  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  auto* regulated = Find<QCheckBox>(*window, "RegulatedCheck");
+  EXPECT_FALSE(regulated->isChecked());
+  EXPECT_EQ(Find<QLabel>(*window, "StatusLine")->text(),
+            QStringLiteral("安定化電源は 0 (なし) か 1 (あり) で指定してください"));
+  EXPECT_EQ(Find<QLabel>(*window, "StatusField")->text(), QStringLiteral("入力欄: 安定化電源"));
+  EXPECT_TRUE(regulated->property("invalid").toBool());
+  EXPECT_EQ(window->Texts().Text(AnalysisInput::Regulated), QStringLiteral("yes"));
+  EXPECT_FALSE(main().isWindowModified());
+
+  QTest::mouseClick(regulated, Qt::LeftButton, {}, QPoint(8, regulated->height() / 2));
+  EXPECT_TRUE(regulated->isChecked());
+  EXPECT_EQ(window->Texts().Text(AnalysisInput::Regulated), QStringLiteral("1"));
+  EXPECT_EQ(Find<QLabel>(*window, "StatusLine")->text(), QString());
+  EXPECT_FALSE(regulated->property("invalid").toBool());
+  EXPECT_TRUE(main().isWindowModified());
 }
 
 // The real analysis window, opened from its menu, takes a design's texts, marks its edits as
