@@ -206,11 +206,3 @@ double AnalysisInputs::HighRail() const {
 }
 
 }  // namespace korvane
-
-namespace korvane {
-
-double AnalysisInputs::HighRail() const {
-  return vcc * (1 + mainsTolPct / 100);
-}
-
-}  // namespace korvane
