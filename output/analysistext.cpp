@@ -46,8 +46,8 @@ QByteArray JsonValue(const AnalysisFigureInfo& info, const LoadFigures& load) {
 
 QString AnalysisText(const AnalysisResult& result) {
   const AnalysisInputs& in = result.inputs;
-  QString text = QStringLiteral("|φ| = %1°, N = %2\n")
-                     .arg(FormatNumber(in.phaseDeg), FormatNumber(in.devices));
+  QString text =
+      QStringLiteral("φ = %1°, N = %2\n").arg(FormatNumber(in.phaseDeg), FormatNumber(in.devices));
   text += QStringLiteral("V_H = %1V, Tj,max = %2℃, 設計 Tj = %3℃, k = %4%/℃\n")
               .arg(FormatNumber(in.HighRail()), FormatNumber(in.tjMax), FormatNumber(in.tjDesign),
                    FormatNumber(in.sbDerating));

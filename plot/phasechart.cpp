@@ -90,8 +90,8 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
   frame.YAxis(*epdrAxis, maxYLabels, false, rightWidth);
 
   // The chosen angle, then each load's two curves with a dot where the angle crosses them.
-  // The sweep runs over |φ|: a capacitive angle is marked where the inductive one of the same size
-  // is, whose unclipped figures are the same.
+  // The axis is |φ|: a capacitive sweep (run on the side of the chosen angle, since clipped the two
+  // sides differ) and its angle are drawn where the inductive ones of the same size would be.
   const double phase = std::fabs(data.result.inputs.phaseDeg);
   if (const auto px = x.ToPixel(phase)) {
     QPainterPath chosen(QPointF(Snap(*px), scene.plot.top()));
@@ -99,7 +99,7 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
     scene.strokes.push_back(
         {chosen, ThinPen(kChosenPhase, Qt::DashDotLine), Qt::NoBrush, true, false});
   }
-  const auto angle = [](const PhasePoint& p) { return p.phaseDeg; };
+  const auto angle = [](const PhasePoint& p) { return std::fabs(p.phaseDeg); };
   const auto peak = [](const PhasePoint& p) { return p.ppk; };
   const auto resistance = [](const PhasePoint& p) { return p.epdr; };
   QPainterPath dots[kLoadCount];

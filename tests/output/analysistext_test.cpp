@@ -67,7 +67,7 @@ TEST(AnalysisText, TextAndJsonPerLoad) {
     const char* json;
   } cases[] = {
       {"every load none", Result(45, 1, {}),
-       "|φ| = 45°, N = 1\n"
+       "φ = 45°, N = 1\n"
        "V_H = 44V, Tj,max = 150℃, 設計 Tj = 125℃, k = 0.5%/℃\n"
        "Rl-1: --\n"
        "Rl-2: --\n"
@@ -77,7 +77,7 @@ TEST(AnalysisText, TextAndJsonPerLoad) {
        R"("loads": [null, null, null]})"},
       {"a safe load on its own heat sink, none, a failing load on a shared one",
        Result(60, 2, {testing_support::FiguresApart(), std::nullopt, FailingLoad()}),
-       "|φ| = 60°, N = 2\n"
+       "φ = 60°, N = 2\n"
        "V_H = 44V, Tj,max = 150℃, 設計 Tj = 125℃, k = 0.5%/℃\n"
        "Rl-1 = 4Ω\n"
        "  Vp,max (Vcc) = 40.5V\n"
@@ -160,7 +160,7 @@ TEST(AnalysisText, JsonIsExactAndLocaleFree) {
   result.inputs.sbDerating = 100.0 / 235;
 
   const QString text = AnalysisText(result);
-  EXPECT_TRUE(text.startsWith(QStringLiteral("|φ| = 62,5°, N = 2\nV_H = 35,7975V, ")))
+  EXPECT_TRUE(text.startsWith(QStringLiteral("φ = 62,5°, N = 2\nV_H = 35,7975V, ")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("設計 Tj = 121,37℃, k = 0,425531914893617%/℃\n")))
       << text.toStdString();

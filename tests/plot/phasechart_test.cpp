@@ -66,6 +66,16 @@ void ExpectMarkedAt60(const ChartData& data) {
     }
   }
   EXPECT_TRUE(chosen);
+  // The curves run over the whole axis, from |φ| = 0 to 89.9°, whichever side the sweep is on.
+  bool curve = false;
+  for (const PlotStroke& stroke : scene.strokes) {
+    if (stroke.pen.color() != colors::kLoadColors[0] || stroke.brush.style() != Qt::NoBrush)
+      continue;
+    curve = true;
+    EXPECT_NEAR(stroke.path.boundingRect().left(), *scene.x->ToPixel(0), 1e-6);
+    EXPECT_NEAR(stroke.path.boundingRect().right(), *scene.x->ToPixel(89.9), 1e-6);
+  }
+  EXPECT_TRUE(curve);
   ASSERT_EQ(dots.size(), 2U);
   for (const QPointF& dot : dots) EXPECT_NEAR(dot.x(), px, 1e-6);
   EXPECT_NEAR(dots[0].y(), *scene.y->ToPixel(f.peak.watts), 1e-6);
