@@ -14,8 +14,8 @@ namespace korvane {
 
 namespace {
 
-constexpr int kCycleSamples = 64;  // 5.625° apart
-constexpr int kLevelSamples = 12;
+constexpr int kCycleSamples = 32;  // 11.25° apart
+constexpr int kLevelSamples = 8;
 constexpr double kRefineWithin = 0.02;  // sampled maxima this close to the largest are refined
 constexpr int kMostRefined = 4;
 constexpr double kAbsoluteTolerance = 1e-13;

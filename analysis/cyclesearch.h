@@ -29,13 +29,13 @@ Extremum MaximizeBetween(const std::function<double(double)>& f, double a, doubl
 double CrossingBetween(const std::function<double(double)>& g, double lo, double gLo, double hi,
                        double gHi, double absolute, double relative);
 
-// The largest f(θ) over a cycle of angles: f sampled every 5.625° and at the given angles, each
+// The largest f(θ) over a cycle of angles: f sampled every 11.25° and at the given angles, each
 // sampled maximum within 2 % of the largest refined by MaximizeBetween. A maximum narrower than
 // the sampling that the samples straddle could be missed; the functions here (a device's
 // dissipation, current or Vce over a cycle) bend at most a few times a cycle.
 Extremum MaxOverCycle(const std::function<double(double)>& f, const std::vector<double>& knots);
 
-// The largest g(D) for drive levels D from 0 to top: sampled at 12 even steps and the given
+// The largest g(D) for drive levels D from 0 to top: sampled at 8 even steps and the given
 // levels, each sampled maximum within 2 % of the largest refined as above.
 Extremum MaxOverLevels(const std::function<double(double)>& g, double top,
                        const std::vector<double>& knots);

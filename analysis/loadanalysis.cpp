@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <thread>
 
 #include "analysis/cyclesearch.h"
 #include "analysis/drivecycle.h"
@@ -20,6 +21,8 @@ namespace korvane {
 namespace {
 
 constexpr double kLargestPhaseDeg = 89.9;
+// The phase sweep's points are shared among at most this many threads.
+constexpr int kMostSweepWorkers = 4;
 // The one-eighth-power test: an eighth of the rated power, so an rms voltage of Vp,max/4.
 constexpr double kEighthPowerRmsOfPeak = 0.25;
 // Gauss-Legendre pieces over each stretch of amplitudes the noise's mean is taken over.
@@ -271,17 +274,41 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
 std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, int count) {
   count = std::max(count, 2);
   const double side = in.phaseDeg < 0 ? -1 : 1;
-  std::vector<PhasePoint> points;
-  points.reserve(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) {
-    // The last point exactly at the largest angle, not a rounding short of it.
-    const double phaseDeg =
-        side * (k == count - 1 ? kLargestPhaseDeg : kLargestPhaseDeg * k / (count - 1));
-    const OutputStage stage(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
-    const double clip = stage.VpMax();
-    const double ppk = PeakOverDrive(stage, {clip, DriveCeiling(clip, in.overdriveDb)}).watts;
-    points.push_back({phaseDeg, ppk, HowardEpdr(loadOhms, stage.Params().phaseRad)});
+  std::vector<PhasePoint> points(static_cast<std::size_t>(count));
+  const auto sweep = [&](int from, int to) {
+    for (int k = from; k < to; ++k) {
+      // The last point exactly at the largest angle, not a rounding short of it.
+      const double phaseDeg =
+          side * (k == count - 1 ? kLargestPhaseDeg : kLargestPhaseDeg * k / (count - 1));
+      const OutputStage stage(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
+      const double clip = stage.VpMax();
+      const double ppk = PeakOverDrive(stage, {clip, DriveCeiling(clip, in.overdriveDb)}).watts;
+      points[static_cast<std::size_t>(k)] = {phaseDeg, ppk,
+                                             HowardEpdr(loadOhms, stage.Params().phaseRad)};
+    }
+  };
+  // The points are independent: shared among the processors, each taking every one of a stretch.
+  const int workers =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostSweepWorkers);
+  std::vector<std::future<void>> others;
+  for (int w = 1; w < workers; ++w) {
+    others.push_back(
+        std::async(std::launch::async, sweep, count * w / workers, count * (w + 1) / workers));
   }
+  std::exception_ptr failure;
+  try {
+    sweep(0, count / workers);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  for (std::future<void>& other : others) {
+    try {
+      other.get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
   return points;
 }
 

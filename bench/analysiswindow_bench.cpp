@@ -148,6 +148,9 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
     set(sbFields[k], QString::fromLatin1(c.secondBreakdown[k]));
   }
   set("SbKEdit", QStringLiteral("0.5"));
+  // The worst case the stage model has to search: 6 dB of overdrive, so every drive level up to
+  // twice the clipping point, and the default bias (Iq 0.1 A, class AB).
+  set("OverdriveEdit", QStringLiteral("6"));
   window->findChild<QRadioButton*>(QStringLiteral("LogAxes"))->setChecked(true);
   QApplication::processEvents();
 
@@ -192,8 +195,8 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   Desktop::Restore();
 }
 // 8, 6 and 4 Ω with the second-breakdown line the analysis benchmark uses: every load leaves the
-// derated area, so each verdict also searches for the amplitude where it first does. N changes
-// the phase sweep too; φ leaves it as it was.
+// derated area, so each verdict also searches for the drive level where it first does. N changes
+// the phase sweep too (it is worked out again); φ leaves it as it was.
 const Case kLeaving{{"8", "6", "4"}, {"20", "5", "60", "0.6"}, "DevicesEdit", {"1", "2"}};
 const Case kLeavingPhase{{"8", "6", "4"}, {"20", "5", "60", "0.6"}, "PhaseEdit", {"45", "46"}};
 // 8, 12 and 16 Ω under a gentler line: every load inside, no such search.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/cyclesearch.h"
 #include "analysis/drivecycle.h"
@@ -239,6 +240,56 @@ TEST(WorstCase, EveryDriveLevelCounts) {
   ASSERT_EQ(worst.size(), 1u);
   EXPECT_NEAR(worst[0].worst.value, 0, 1e-20);
   EXPECT_NEAR(worst[0].worst.point.ic, 0.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Random stages with bias, emitter resistors, a Vbe spread, the high rail and overdrive: no point
+// of a dense grid over every drive level and angle dissipates more than the search's Ppk, nor
+// carries more current than its largest, and the search is no further above the grid than the
+// grid's own spacing explains.
+TEST(WorstCase, NoPointOfADenseGridBeatsTheSearch) {
+  std::uint64_t seed = 12345;
+  const auto uniform = [&seed](double lo, double hi) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+  };
+  constexpr int kLevels = 120;
+  constexpr int kAngles = 1440;
+  for (int design = 0; design < 40; ++design) {
+    AnalysisInputs in = StageInputs(uniform(20, 80), uniform(0, 0.5), uniform(0.5, 4),
+                                    std::floor(uniform(1, 4.99)));
+    in.emitterRe = uniform(0, 0.5);
+    in.iq = uniform(0, 0.4);
+    in.dvbe = uniform(0, 0.03);
+    in.mainsTolPct = uniform(0, 15);
+    in.regulated = uniform(0, 1) < 0.3;
+    const double load = uniform(2, 16);
+    const double phaseDeg = uniform(-89, 89);
+    const OutputStage stage(StageFor(in, load, phaseDeg, Conditions::Peak));
+    const DriveRange range{stage.VpMax(), stage.VpMax() * std::pow(10.0, uniform(0, 9) / 20)};
+    const DriveStresses found = StressesOverDrive(stage, range, std::nullopt);
+    double watts = 0;
+    double current = 0;
+    for (int l = 0; l <= kLevels; ++l) {
+      const DriveCycle cycle(stage, range.top * l / kLevels, range.clip);
+      for (int k = 0; k < kAngles; ++k) {
+        const VceIc d = cycle.DeviceAt(2 * kPi * k / kAngles);
+        if (!(d.ic > 0)) continue;
+        watts = std::max(watts, d.vce * d.ic);
+        current = std::max(current, d.ic);
+      }
+    }
+    SCOPED_TRACE(design);
+    EXPECT_GE(found.watts.worst.value, watts * (1 - 1e-12));
+    EXPECT_LE(found.watts.worst.value, watts * (1 + 2e-3));
+    EXPECT_GE(found.current.worst.value, current * (1 - 1e-12));
+    EXPECT_LE(found.current.worst.value, current * (1 + 2e-3));
+  }
 }
 
 }  // namespace
