@@ -279,6 +279,8 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
       verdict.leaveVp = hi;
       verdict.firstLimit = check.limit;
       verdict.leavePoint = at(hi).point;
+      // Vce is largest as the device's current falls to zero: that is where Vceo is passed.
+      if (check.limit == SoaLimit::Vceo) verdict.leavePoint.ic = 0;
       verdict.excessPercent = ExcessPercent(c.ratio);
     }
   }
