@@ -21,6 +21,8 @@ constexpr int kMostRefined = 4;
 constexpr double kAbsoluteTolerance = 1e-13;
 constexpr double kRelativeTolerance = 1e-12;
 constexpr int kBrentSteps = 200;
+// Values this close count as the same largest value: a few units of rounding.
+constexpr double kTieTolerance = 1e-13;
 constexpr int kCrossingSteps = 100;
 constexpr double kAngleTolerance = 1e-13;
 constexpr int kGaussPoints = 10;
@@ -310,10 +312,18 @@ std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& 
       return e.value;
     };
     const Extremum e = RefineLevels(near, levels, values);
+    // A tie with the clipping point names it: a figure that stays level from some drive on (a
+    // resistive load's peak) is read at the level the stage is rated at.
+    double level = e.at;
+    for (const DriveExtremum& d : sampled) {
+      if (d.level == range.clip && d.value >= e.value - kTieTolerance * std::fabs(e.value)) {
+        level = d.level;
+      }
+    }
     // A sampled level keeps what was found there; a refined one is looked at again in full.
     const auto found = std::find_if(sampled.begin(), sampled.end(),
-                                    [&](const DriveExtremum& d) { return d.level == e.at; });
-    scans[s].worst = found != sampled.end() ? *found : MaxAtLevel(stage, range, scores[s], e.at);
+                                    [&](const DriveExtremum& d) { return d.level == level; });
+    scans[s].worst = found != sampled.end() ? *found : MaxAtLevel(stage, range, scores[s], level);
   }
   return scans;
 }
@@ -361,9 +371,7 @@ double CycleMean(const DriveCycle& cycle, const OutputStage& stage,
   // The current's transient after each clip edge decays as e^{−κθ}; pieces graded from a
   // fiftieth of 1/κ resolve it, and the smooth rest takes a piece per 60°. Elsewhere the knots
   // are bends of the device's laws, with nothing to resolve after them.
-  const StageParams& p = stage.Params();
-  const double kappa =
-      p.phaseRad == 0 ? 0 : (p.phaseRad > 0 ? 1 / std::tan(p.phaseRad) : std::tan(-p.phaseRad));
+  const double kappa = stage.Circuit().kappa;
   double sum = 0;
   for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
     const double a = knots[k];

@@ -16,30 +16,11 @@ constexpr int kClip = 1;  // segment 1 sits at +Vclip; 0 and 2 follow the drive
 }  // namespace
 
 DriveCycle::DriveCycle(const OutputStage& stage, double drive, double clip)
-    : stage_(stage), drive_(drive), clip_(clip) {
-  const StageParams& p = stage.Params();
+    : stage_(stage), circuit_(stage.Circuit()), drive_(drive), clip_(clip) {
   clipped_ = drive > clip;
   clipAngle_ = clipped_ ? std::asin(clip / drive) : kPi / 2;
-  const double phi = p.phaseRad;
-  if (phi == 0) return;
-  cosPhi_ = std::cos(phi);
-  sinPhi_ = std::sin(phi);
-  resistance_ = p.loadOhms * std::cos(phi);
-  if (phi > 0) {
-    // L·di/dt + R·i = v: di/dθ = (R/X)·(v/R − i), X = ωL = |Z|·sin φ.
-    load_ = Load::Inductive;
-    kappa_ = 1 / std::tan(phi);
-    gain_ = 1 / resistance_;
-  } else {
-    // R·i + vC = v, C·dvC/dt = i: dvC/dθ = (X/R)·(v − vC), X = 1/(ωC) = |Z|·sin|φ|.
-    load_ = Load::Capacitive;
-    kappa_ = std::tan(-phi);
-    gain_ = 1;
-  }
-  delta_ = std::atan2(1.0, kappa_);
-  cosDelta_ = std::cos(delta_);
-  sinDelta_ = std::sin(delta_);
-  sineScale_ = gain_ * drive * cosDelta_;
+  if (circuit_.kind == LoadCircuit::Kind::Resistive) return;
+  sineScale_ = circuit_.gain * drive * circuit_.cosDelta;
   if (!clipped_) return;  // the sine's own steady state, no transient
 
   // Segments of the half cycle: the drive up to θc, the clip to π − θc, the drive again to π.
@@ -54,11 +35,11 @@ DriveCycle::DriveCycle(const OutputStage& stage, double drive, double clip)
     const double from = bounds[segment];
     const double to = bounds[segment + 1];
     return particular(segment, to) +
-           (s0 - particular(segment, from)) * std::exp(-kappa_ * (to - from));
+           (s0 - particular(segment, from)) * std::exp(-circuit_.kappa * (to - from));
   };
   double b = 0;
   for (int segment = 0; segment < 3; ++segment) b = across(segment, b);
-  const double a = std::exp(-kappa_ * kPi);
+  const double a = std::exp(-circuit_.kappa * kPi);
   double s = -b / (1 + a);
   for (int segment = 0; segment < 3; ++segment) {
     transientAt_[segment] = s - particular(segment, bounds[segment]);
@@ -71,8 +52,8 @@ std::array<double, 4> DriveCycle::ClipAngles() const {
 }
 
 double DriveCycle::Particular(int segment, double sinTheta, double cosTheta) const {
-  if (segment == kClip) return gain_ * clip_;
-  return sineScale_ * (sinTheta * cosDelta_ - cosTheta * sinDelta_);  // sin(θ − δ)
+  if (segment == kClip) return circuit_.gain * clip_;
+  return sineScale_ * (sinTheta * circuit_.cosDelta - cosTheta * circuit_.sinDelta);  // sin(θ − δ)
 }
 
 double DriveCycle::Reduce(double theta, double& sign) const {
@@ -94,17 +75,18 @@ DriveCycle::Point DriveCycle::InHalf(double theta) const {
   const double sinTheta = std::sin(theta);
   const bool clipping = clipped_ && theta >= clipAngle_ && theta <= kPi - clipAngle_;
   const double v = clipping ? clip_ : drive_ * sinTheta;
-  if (load_ == Load::Resistive) return {v, v / p.loadOhms};
+  if (circuit_.kind == LoadCircuit::Kind::Resistive) return {v, v / p.loadOhms};
   const double cosTheta = std::cos(theta);
   if (!clipped_) {
     // (D/|Z|)·sin(θ − φ)
-    return {v, drive_ / p.loadOhms * (sinTheta * cosPhi_ - cosTheta * sinPhi_)};
+    return {v, drive_ / p.loadOhms * (sinTheta * circuit_.cosPhi - cosTheta * circuit_.sinPhi)};
   }
   const int segment = theta < clipAngle_ ? 0 : clipping ? 1 : 2;
-  const double s = Particular(segment, sinTheta, cosTheta) +
-                   transientAt_[segment] * std::exp(-kappa_ * (theta - segmentStart_[segment]));
-  if (load_ == Load::Inductive) return {v, s};
-  return {v, (v - s) / resistance_};
+  const double s =
+      Particular(segment, sinTheta, cosTheta) +
+      transientAt_[segment] * std::exp(-circuit_.kappa * (theta - segmentStart_[segment]));
+  if (circuit_.kind == LoadCircuit::Kind::Inductive) return {v, s};
+  return {v, (v - s) / circuit_.resistance};
 }
 
 double DriveCycle::Output(double theta) const {

@@ -37,7 +37,6 @@ class DriveCycle {
   VceIc DeviceAt(double theta) const;
 
  private:
-  enum class Load { Resistive, Inductive, Capacitive };
   // The output and the current at one angle.
   struct Point {
     double v;
@@ -52,22 +51,12 @@ class DriveCycle {
   double Particular(int segment, double sinTheta, double cosTheta) const;
 
   const OutputStage& stage_;
+  const LoadCircuit& circuit_;
   double drive_;
   double clip_;
   bool clipped_ = false;
-  double clipAngle_ = 0;  // θc = asin(Vclip / D)
-  Load load_ = Load::Resistive;
-  // The state s obeys ds/dθ = κ·(g·v − s): the current for R-L (g = 1/R), the capacitor's voltage
-  // for R-C (g = 1). Its steady-state response to D·sin θ is g·D·cos δ·sin(θ − δ), tan δ = 1/κ.
-  double kappa_ = 0;
-  double gain_ = 0;
-  double resistance_ = 0;  // R = |Z|·cos φ
-  double sineScale_ = 0;   // g·D·cos δ
-  double delta_ = 0;
-  double cosPhi_ = 1;
-  double sinPhi_ = 0;
-  double cosDelta_ = 1;
-  double sinDelta_ = 0;
+  double clipAngle_ = 0;                  // θc = asin(Vclip / D)
+  double sineScale_ = 0;                  // g·D·cos δ
   std::array<double, 3> segmentStart_{};  // θ where each segment of the half begins
   std::array<double, 3> transientAt_{};   // s less the segment's own response there
 };

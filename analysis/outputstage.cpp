@@ -52,7 +52,29 @@ double LargestSine(double w0, double w1) {
 
 }  // namespace
 
-OutputStage::OutputStage(const StageParams& params) : params_(params) {
+LoadCircuit::LoadCircuit(const StageParams& params) {
+  const double phi = params.phaseRad;
+  if (phi == 0) return;
+  cosPhi = std::cos(phi);
+  sinPhi = std::sin(phi);
+  resistance = params.loadOhms * cosPhi;
+  if (phi > 0) {
+    // L·di/dt + R·i = v: di/dθ = (R/X)·(v/R − i), X = ωL = |Z|·sin φ.
+    kind = Kind::Inductive;
+    kappa = 1 / std::tan(phi);
+    gain = 1 / resistance;
+  } else {
+    // R·i + vC = v, C·dvC/dt = i: dvC/dθ = (X/R)·(v − vC), X = 1/(ωC) = |Z|·sin|φ|.
+    kind = Kind::Capacitive;
+    kappa = std::tan(-phi);
+    gain = 1;
+  }
+  const double delta = std::atan2(1.0, kappa);
+  cosDelta = std::cos(delta);
+  sinDelta = std::sin(delta);
+}
+
+OutputStage::OutputStage(const StageParams& params) : params_(params), circuit_(params) {
   const double n = params.devices;
   const double re = params.emitterRe;
   const double dvbe = params.dvbe;

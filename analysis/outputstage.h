@@ -44,6 +44,24 @@ struct StageParams {
   double dvbe = 0;       // V, the Vbe spread between parallel devices, ≥ 0
 };
 
+// The load as a circuit driven at the signal's frequency (MODEL.md, section 3): a series R-L
+// (φ > 0) or R-C (φ < 0) circuit whose state s obeys ds/dθ = κ·(g·v − s), the current for R-L
+// (g = 1/R), the capacitor's voltage for R-C (g = 1); its steady response to a sine lags by δ,
+// tan δ = 1/κ. Worked out once a stage, as every drive level's cycle uses it.
+struct LoadCircuit {
+  enum class Kind { Resistive, Inductive, Capacitive };
+  Kind kind = Kind::Resistive;
+  double kappa = 0;
+  double gain = 0;
+  double resistance = 0;  // R = |Z|·cos φ
+  double cosPhi = 1;
+  double sinPhi = 0;
+  double cosDelta = 1;
+  double sinDelta = 0;
+
+  explicit LoadCircuit(const StageParams& params);
+};
+
 // The worst device of the upper half against the output voltage v and the load current i. The
 // half's total current is N·Iq + i/2 while both halves conduct (|i| ≤ 2·N·Iq), i above that and
 // 0 below; the worst device carries its share plus what the Vbe spread pushes its way through the
@@ -55,6 +73,7 @@ class OutputStage {
   explicit OutputStage(const StageParams& params);
 
   const StageParams& Params() const { return params_; }
+  const LoadCircuit& Circuit() const { return circuit_; }
 
   // The worst device at output voltage v and load current i.
   VceIc Device(double v, double i) const;
@@ -98,6 +117,7 @@ class OutputStage {
   const Piece& PieceOf(double i) const;
 
   StageParams params_;
+  LoadCircuit circuit_;
   std::array<Piece, 4> pieces_{};
   std::size_t pieceCount_ = 0;
   double vpMax_ = 0;

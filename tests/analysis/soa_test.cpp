@@ -152,8 +152,9 @@ TEST_F(Verdict, SafeWithTheSmallestMargin) {
   EXPECT_TRUE(v.safe);
   EXPECT_EQ(v.worstLimit, SoaLimit::Dissipation);
   EXPECT_NEAR(v.margin, 2, 1e-13);
-  EXPECT_NEAR(v.worstPoint.vce, 20, 1e-9);
-  EXPECT_NEAR(v.worstPoint.ic, 2.5, 1e-9);
+  // Where a smooth maximum lies is known to about the square root of its value's precision.
+  EXPECT_NEAR(v.worstPoint.vce, 20, 1e-7);
+  EXPECT_NEAR(v.worstPoint.ic, 2.5, 1e-8);
   // 45°, Pc 200 W: Ppk = 1600·2√2 / 32 = 141.42 W (Howard), margin √2.
   const SoaVerdict reactive = Judge(1e3, 200, 1e3, std::nullopt, 45);
   EXPECT_TRUE(reactive.safe);

@@ -139,6 +139,14 @@ TEST(WorstCase, StiffRailResistivePeak) {
     const double expected = v * v / (4 * r.devices * (8 + r.re / r.devices + ro));
     EXPECT_LT(Relative(AnalyseLoad(in, 8, 0).peak.watts, expected), 1e-12) << r.vcc;
   }
+  // From some drive on a resistive load reaches that peak at every level, overdriven too: the
+  // level named is the clipping point's.
+  AnalysisInputs in = StageInputs(40, 0.5, 1, 2);
+  in.emitterRe = 0.22;
+  in.overdriveDb = 6;
+  const LoadFigures f = AnalyseLoad(in, 8, 0);
+  EXPECT_LT(Relative(f.peak.watts, 1600 / (4 * 2 * (8 + 0.11 + 0.5))), 1e-12);
+  EXPECT_EQ(f.worstOverdriveDb, 0);
 }
 
 TEST(WorstCase, ClassAAtFullSwingAndIdle) {
