@@ -54,13 +54,14 @@ std::pair<AxisRange, AxisRange> SoaRanges(const ChartData& data, AxisScale scale
   }
   const std::optional<SecondBreakdownLine>& sb = in.secondBreakdown;
   if (scale == AxisScale::Linear) {
-    // The trajectories, and the rated boundary at the supply voltage, with room above.
+    // The trajectories, and the rated boundary at the supply voltage, with room above. Stresses
+    // are taken at the high rail, where the off device sees up to twice it.
     const double top = std::max(maxCurrent, std::min(in.icMax, in.pc25 / in.vcc));
-    return {{0, 2 * in.vcc}, {0, Positive(top) ? NiceCeiling(1.15 * top) : 1}};
+    return {{0, 2 * in.HighRail()}, {0, Positive(top) ? NiceCeiling(1.15 * top) : 1}};
   }
-  // From the lowest Vce the device sees (Vsat) and the second-breakdown points to Vceo or the
-  // off device's 2·Vcc.
-  AxisRange x{std::numeric_limits<double>::infinity(), std::max(in.vceo, 2 * in.vcc)};
+  // From the lowest Vce the device sees (Vsat) and the second-breakdown points to Vceo or twice
+  // the high rail, the most the off device sees.
+  AxisRange x{std::numeric_limits<double>::infinity(), std::max(in.vceo, 2 * in.HighRail())};
   for (double v : {in.vsat, sb ? sb->v1 : 0.0, sb ? sb->v2 : 0.0}) {
     if (Positive(v)) x.lo = std::min(x.lo, v);
   }

@@ -15,7 +15,8 @@ namespace korvane {
 // The SOA chart of one device: the boundaries at 25 °C (blue) and derated (red), the rated
 // second-breakdown line through its two points, Vceo, and for each load its trajectory at full
 // swing, its resistive line (φ = 0, dashed) and the point of peak dissipation. Linear axes run
-// from 0 to 2·Vcc; log-log axes span whole decades, as a datasheet's graph does.
+// from 0 to 2·V_H (twice the high rail); log-log axes span whole decades, as a datasheet's graph
+// does.
 PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, const QFont& font);
 
 }  // namespace korvane

@@ -292,7 +292,7 @@ QWidget* AnalysisWindow::MakeInputs() {
 QWidget* AnalysisWindow::MakeAxes() {
   auto* axes = new QGroupBox(QStringLiteral("軸"), this);
   auto* layout = new QVBoxLayout(axes);
-  linear_ = new QRadioButton(QStringLiteral("線形 (0〜2·Vcc)"), axes);
+  linear_ = new QRadioButton(QStringLiteral("線形 (0〜2·V_H)"), axes);
   linear_->setObjectName(QStringLiteral("LinearAxes"));
   log_ = new QRadioButton(QStringLiteral("両対数 (データシートの SOA と同じ)"), axes);
   log_->setObjectName(QStringLiteral("LogAxes"));
