@@ -204,7 +204,9 @@ std::vector<double> CycleSamples(const std::vector<double>& knots) {
 
 std::vector<double> LevelSamples(double top, const std::vector<double>& knots) {
   std::vector<double> at;
-  for (int k = 0; k <= kLevelSamples; ++k) at.push_back(top * k / kLevelSamples);
+  // The last exactly the top: a rounding past it would drive beyond the range.
+  for (int k = 0; k < kLevelSamples; ++k) at.push_back(top * k / kLevelSamples);
+  at.push_back(top);
   for (double knot : knots) {
     if (knot > 0 && knot < top) at.push_back(knot);
   }
