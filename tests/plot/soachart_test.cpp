@@ -19,8 +19,10 @@ namespace {
 
 // The SOA chart of one 8 Ω load at φ = 60° on a 30 V supply with Ro = 0 and Vsat = 0, on linear
 // axes: 0 to 60 V, and 0 to 6 A (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up). The
-// peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°, Ic = 30·sin 130° / 8; its mark sits
-// there, the trajectory is drawn solid in the load's colour and the resistive line dashed.
+// stage is the simplest one, typed as such (no rise of the mains, a regulated supply, no emitter
+// resistors, no bias), so the peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°,
+// Ic = 30·sin 130° / 8; its mark sits there, the trajectory is drawn solid in the load's colour
+// and the resistive line dashed.
 TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   constexpr double kDegree = std::numbers::pi / 180;
   TextDesignParams design;
@@ -29,6 +31,10 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   design.Set(DesignInput::Rl2, QStringLiteral("0"));
   AnalysisTexts own;
   own.Set(AnalysisInput::PhaseDeg, QStringLiteral("60"));
+  own.Set(AnalysisInput::MainsTolPct, QStringLiteral("0"));
+  own.Set(AnalysisInput::Regulated, QStringLiteral("1"));
+  own.Set(AnalysisInput::EmitterRe, QStringLiteral("0"));
+  own.Set(AnalysisInput::Iq, QStringLiteral("0"));
   ChartData data;
   data.result = Analyse(ReadAnalysisInputs(design, own));
   data.loads = TraceLoads(data.result);
