@@ -295,13 +295,63 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
   EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));  // Rl-3 is 0: none
 }
 
-// The phase chart's sweep follows N as typed (Ppk per device is 1/N of one device's, EPDR stays)
-// and the supply as changed in the main window, whichever changes first.
-TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheDevicesAndTheSupply) {
+// The phase chart's sweep is made afresh whenever the stage it is drawn for changes: N, Re, Iq,
+// ΔVbe, the overdrive, the side of 0 that φ lies on, the rise of the mains and the regulated
+// supply in this window, the supply in the main window. With bias and emitter resistors Ppk per
+// device is not 1/N of one device's, so nothing shorter than a new sweep will do. It is kept,
+// point for point, while only φ on the same side, a rating, the heat sink or the second
+// breakdown changes; and every step back to the start gives back the first sweep.
+TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheStageAndIsKeptOtherwise) {
+  const struct {
+    const char* field;  // a main window field (Edit and a number) or one of this window's
+    const char* text;
+    bool newStage;
+  } cases[] = {
+      {"DevicesEdit", "3", true},     {"EmitterReEdit", "0.47", true}, {"IqEdit", "0.2", true},
+      {"DvbeEdit", "20", true},       {"OverdriveEdit", "3", true},  // clipped: an inductive load
+                                                                     // and a capacitive one differ
+      {"PhaseEdit", "-45", true},     {"PhaseEdit", "-20", false},     {"MainsTolEdit", "20", true},
+      {"RegulatedCheck", "", true},  // ticked: Ro acts at the peaks
+      {"Edit14", "0.25", true},      // Ro
+      {"Edit3", "200", false},       // Pc25
+      {"Edit6", "60", false},        // Vceo
+      {"Edit17", "0.5", false},      // Rth(c-a)
+      {"RthCsEdit", "0.2", false},    {"RthSaEdit", "0.5", false},     {"ChannelsEdit", "2", false},
+      {"TjDesignEdit", "120", false}, {"SbKEdit", "1", false},
+  };
   Open();
-  const PhaseSweeps one = window->Data()->sweeps;
+  // Each text typed as the user does; a main window field takes effect with its chart's redraw,
+  // and the check box changes with a click.
+  const auto enter = [this](const char* name, const QString& text) {
+    if (QByteArrayView(name).startsWith("Edit")) {
+      Type(name, text);
+      Click("Button1");
+    } else if (QByteArrayView(name) == "RegulatedCheck") {
+      auto* box = Find<QCheckBox>(*window, name);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    } else {
+      TypeHere(name, text);
+    }
+  };
+  const auto text = [this](const char* name) {
+    if (QByteArrayView(name).startsWith("Edit")) return Text(name);
+    if (QByteArrayView(name) == "RegulatedCheck") return QString();  // a click undoes a click
+    return Find<QLineEdit>(*window, name)->text();
+  };
+  const auto same = [](const PhaseSweeps& a, const PhaseSweeps& b) {
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      if (a[k].size() != b[k].size()) return false;
+      for (std::size_t j = 0; j < a[k].size(); ++j) {
+        if (a[k][j].phaseDeg != b[k][j].phaseDeg || a[k][j].ppk != b[k][j].ppk ||
+            a[k][j].epdr != b[k][j].epdr) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
   // The sweep made for the window's inputs as they stand now.
-  const auto expectMadeAfresh = [this](const char* when) {
+  const auto expectMadeAfresh = [this](const std::string& when) {
     const ChartData& data = *window->Data();
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       const double load = data.result.inputs.loads[k];
@@ -311,30 +361,31 @@ TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheDevicesAndTheSupply) {
                     : SweepPhase(data.result.inputs, load, static_cast<int>(shown.size()));
       ASSERT_EQ(shown.size(), made.size()) << when;
       for (std::size_t j = 0; j < made.size(); ++j) {
+        EXPECT_EQ(shown[j].phaseDeg, made[j].phaseDeg) << when << " " << k << " " << j;
         EXPECT_LT(Relative(shown[j].ppk, made[j].ppk), 1e-15) << when << " " << k << " " << j;
         EXPECT_LT(Relative(shown[j].epdr, made[j].epdr), 1e-15) << when << " " << k << " " << j;
       }
     }
   };
-  TypeHere("DevicesEdit", QStringLiteral("3"));
-  for (std::size_t k = 0; k < kLoadCount; ++k) {
-    const std::vector<PhasePoint>& three = window->Data()->sweeps[k];
-    ASSERT_EQ(three.size(), one[k].size());
-    for (std::size_t j = 0; j < three.size(); ++j) {
-      EXPECT_LT(Relative(three[j].ppk, one[k][j].ppk / 3), 1e-15) << k << " " << j;
-      EXPECT_LT(Relative(three[j].epdr, one[k][j].epdr), 1e-15) << k << " " << j;
-    }
+
+  const PhaseSweeps first = window->Data()->sweeps;
+  std::vector<QString> before;
+  for (const auto& c : cases) {
+    const std::string when = std::string(c.field) + " " + c.text;
+    const PhaseSweeps shown = window->Data()->sweeps;
+    before.push_back(text(c.field));
+    enter(c.field, QString::fromLatin1(c.text));
+    ASSERT_EQ(Status(), QString()) << when;
+    // A new stage changes the sweep, so a sweep kept from before would show.
+    EXPECT_EQ(same(window->Data()->sweeps, shown), !c.newStage) << when;
+    expectMadeAfresh(when);
   }
-  expectMadeAfresh("N 3");
-  Type("Edit14", QStringLiteral("0.25"));
-  Click("Button1");
-  expectMadeAfresh("Ro 0.25 Ω, N 3");
-  TypeHere("DevicesEdit", QStringLiteral("1"));
-  expectMadeAfresh("Ro 0.25 Ω, N 1");
-  Type("Edit14", QStringLiteral("1"));
-  Click("Button1");
-  EXPECT_EQ(window->Data()->sweeps[0].back().ppk, one[0].back().ppk);  // as at the start
-  expectMadeAfresh("back to the defaults");
+  for (std::size_t n = std::size(cases); n-- > 0;) {
+    enter(cases[n].field, before[n]);
+    expectMadeAfresh(std::string("back from ") + cases[n].field);
+  }
+  EXPECT_FALSE(Find<QCheckBox>(*window, "RegulatedCheck")->isChecked());
+  EXPECT_TRUE(same(window->Data()->sweeps, first));
 }
 
 // The default design at 45° peaks at 87.12 W per device into 8 Ω and at 114.7 W into 6 Ω. An
