@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,6 +65,31 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   EXPECT_TRUE(marked);
   EXPECT_TRUE(solid);
   EXPECT_TRUE(dashed);
+}
+
+// The linear axes hold every trajectory whole. With the mains 10 % high (the default) the rail
+// reaches 33 V, and into an 8 Ω load at φ = 80° the conducting device sees up to about 63.6 V,
+// past 2·Vcc.
+TEST(SoaScene, LinearAxesHoldTheWholeTrajectoryOnTheHighRail) {
+  TextDesignParams design;
+  AnalysisTexts own;
+  own.Set(AnalysisInput::PhaseDeg, QStringLiteral("80"));
+  ChartData data;
+  data.result = Analyse(ReadAnalysisInputs(design, own));
+  data.loads = TraceLoads(data.result);
+  data.derated = DeratedForChart(data.result);
+  const PlotScene scene = BuildSoaScene(data, AxisScale::Linear, QSizeF(700, 450), QFont());
+  ASSERT_TRUE(scene.x && scene.y);
+  VceIc largest;
+  for (const std::optional<LoadCurves>& load : data.loads) {
+    if (!load) continue;
+    for (const VceIc& point : load->trajectory) {
+      largest.vce = std::max(largest.vce, point.vce);
+      largest.ic = std::max(largest.ic, point.ic);
+    }
+  }
+  EXPECT_LE(largest.vce, scene.x->Hi());
+  EXPECT_LE(largest.ic, scene.y->Hi());
 }
 
 }  // namespace
