@@ -307,17 +307,24 @@ TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheStageAndIsKeptOtherwise) {
     const char* text;
     bool newStage;
   } cases[] = {
-      {"DevicesEdit", "3", true},     {"EmitterReEdit", "0.47", true}, {"IqEdit", "0.2", true},
-      {"DvbeEdit", "20", true},       {"OverdriveEdit", "3", true},  // clipped: an inductive load
-                                                                     // and a capacitive one differ
-      {"PhaseEdit", "-45", true},     {"PhaseEdit", "-20", false},     {"MainsTolEdit", "20", true},
-      {"RegulatedCheck", "", true},  // ticked: Ro acts at the peaks
-      {"Edit14", "0.25", true},      // Ro
-      {"Edit3", "200", false},       // Pc25
-      {"Edit6", "60", false},        // Vceo
-      {"Edit17", "0.5", false},      // Rth(c-a)
-      {"RthCsEdit", "0.2", false},    {"RthSaEdit", "0.5", false},     {"ChannelsEdit", "2", false},
-      {"TjDesignEdit", "120", false}, {"SbKEdit", "1", false},
+      {"DevicesEdit", "3", true},       // N
+      {"EmitterReEdit", "0.47", true},  // Re
+      {"IqEdit", "0.2", true},          // Iq
+      {"DvbeEdit", "20", true},         // ΔVbe, between the three devices
+      {"OverdriveEdit", "3", true},     // clipped: an inductive and a capacitive load differ
+      {"PhaseEdit", "-45", true},       // the other side of 0
+      {"PhaseEdit", "-20", false},      // the same side
+      {"MainsTolEdit", "20", true},     // t
+      {"RegulatedCheck", "", true},     // ticked: Ro acts at the peaks
+      {"Edit14", "0.25", true},         // Ro
+      {"Edit3", "200", false},          // Pc25
+      {"Edit6", "60", false},           // Vceo
+      {"Edit17", "0.5", false},         // Rth(c-a)
+      {"RthCsEdit", "0.2", false},      // Rth(c-s)
+      {"RthSaEdit", "0.5", false},      // Rth(s-a)
+      {"ChannelsEdit", "2", false},     // channels on the sink
+      {"TjDesignEdit", "120", false},   // the design Tj
+      {"SbKEdit", "1", false},          // the second breakdown's derating
   };
   Open();
   // Each text typed as the user does; a main window field takes effect with its chart's redraw,
