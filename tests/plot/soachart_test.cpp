@@ -22,8 +22,9 @@ namespace {
 // axes: 0 to 60 V, and 0 to 6 A (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up). The
 // stage is the simplest one, typed as such (no rise of the mains, a regulated supply, no emitter
 // resistors, no bias), so the peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°,
-// Ic = 30·sin 130° / 8; its mark sits there, the trajectory is drawn solid in the load's colour
-// and the resistive line dashed.
+// Ic = 30·sin 130° / 8. The analysis finds its dissipation exactly, and its place as closely as
+// the place of a smooth maximum can be found from its values; the mark sits at the place found,
+// the trajectory is drawn solid in the load's colour and the resistive line dashed.
 TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   constexpr double kDegree = std::numbers::pi / 180;
   TextDesignParams design;
@@ -45,10 +46,15 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   EXPECT_EQ(scene.x->Hi(), 60);
   EXPECT_EQ(scene.y->Hi(), 6);
 
+  const PeakDissipation& found = data.result.loads[0]->peak;
+  const VceIc howard{30 - 30 * std::sin(190 * kDegree), 30 * std::sin(130 * kDegree) / 8};
+  EXPECT_LT(std::fabs(found.watts / (howard.vce * howard.ic) - 1), 1e-12);
+  EXPECT_LT(std::fabs(found.point.vce / howard.vce - 1), 1e-7);  // a flat maximum's place
+  EXPECT_LT(std::fabs(found.point.ic / howard.ic - 1), 1e-7);
+
   const QColor green = colors::kLoadColors[0];
-  const QPointF peak(
-      scene.plot.left() + scene.plot.width() * (30 - 30 * std::sin(190 * kDegree)) / 60,
-      scene.plot.bottom() - scene.plot.height() * (30 * std::sin(130 * kDegree) / 8) / 6);
+  const QPointF peak(scene.plot.left() + scene.plot.width() * found.point.vce / 60,
+                     scene.plot.bottom() - scene.plot.height() * found.point.ic / 6);
   bool marked = false;
   bool solid = false;
   bool dashed = false;
