@@ -9,9 +9,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/analysisinputs.h"
 #include "analysis/cyclesearch.h"
 #include "analysis/drivecycle.h"
 #include "analysis/loadanalysis.h"
+#include "core/analysistexts.h"
+#include "core/designparams.h"
 #include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
@@ -248,6 +251,22 @@ TEST(WorstCase, EveryDriveLevelCounts) {
   ASSERT_EQ(worst.size(), 1u);
   EXPECT_NEAR(worst[0].worst.value, 0, 1e-20);
   EXPECT_NEAR(worst[0].worst.point.ic, 0.5, 1e-9);
+}
+
+// Without overdrive the drive goes no further than the clipping point, and where Ppk grows with
+// the drive, as into these reactive loads, it is found at the clipping point itself: 0 dB exactly,
+// as the window shows it, never a rounding of the top drive level past or short of the clip.
+TEST(WorstCase, WithoutOverdriveTheWorstDriveIsTheClipItself) {
+  for (const char* phase : {"30", "60", "80", "-80"}) {
+    AnalysisTexts own;
+    own.Set(AnalysisInput::PhaseDeg, QString::fromLatin1(phase));
+    const AnalysisInputs in = ReadAnalysisInputs(TextDesignParams(), own);
+    for (double load : {8.0, 6.0}) {
+      const LoadFigures f = AnalyseLoad(in, load, in.phaseDeg);
+      EXPECT_LE(f.peak.vp, f.vpMaxPeak) << phase << "° " << load << " Ω";
+      EXPECT_EQ(f.worstOverdriveDb, 0) << phase << "° " << load << " Ω";
+    }
+  }
 }
 
 }  // namespace

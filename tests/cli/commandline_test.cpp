@@ -370,6 +370,9 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
   for (qsizetype k = 0; k < 3; ++k) {
     const std::optional<LoadFigures>& expected = result.loads[std::size_t(k)];
     ASSERT_TRUE(expected);
+    // The file gives Rth(c-s) and Rth(s-a): the shared heat sink is worked out, and Tc is on it.
+    ASSERT_TRUE(expected->rthSaMax && expected->rthSaMaxEighthNoise);
+    EXPECT_TRUE(expected->tcOnSharedSink);
     const QJsonObject load = loads[k].toObject();
     const std::pair<const char*, double> numbers[] = {
         {"load", expected->loadOhms},
@@ -386,15 +389,14 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
         {"pmean_eighth_noise", expected->eighthNoiseWatts},
         {"rth_ca_max", expected->rthCaMax},
         {"rth_ca_max_eighth_noise", expected->rthCaMaxEighthNoise},
+        {"rth_sa_max", *expected->rthSaMax},
+        {"rth_sa_max_eighth_noise", *expected->rthSaMaxEighthNoise},
         {"tc", expected->tc},
         {"off_device_vce_max", expected->offDeviceVceMax},
     };
     for (const auto& [key, value] : numbers) {
       EXPECT_EQ(load.value(key).toDouble(), value) << key << " " << k;  // exact: shortest form
     }
-    // No Rth(c-s) in the file: the shared heat sink is not worked out.
-    EXPECT_TRUE(load.value("rth_sa_max").isNull()) << k;
-    EXPECT_TRUE(load.value("rth_sa_max_eighth_noise").isNull()) << k;
     EXPECT_EQ(load.value("tc_on_shared_sink").toBool(), expected->tcOnSharedSink) << k;
     EXPECT_EQ(load.value("safe").toBool(), expected->verdict.safe) << k;
     EXPECT_EQ(load.value("vceo_covers_off_device").toBool(), expected->vceoCoversOffDevice) << k;
@@ -430,6 +432,9 @@ TEST_F(Program, AnalysisIsTheLibrarys) {
   const QJsonArray withNone = QJsonDocument::fromJson(none.out).object().value("loads").toArray();
   ASSERT_EQ(withNone.size(), 3);
   EXPECT_TRUE(withNone[0].isObject());
+  // No Rth(c-s) in that file: the shared heat sink is not worked out.
+  EXPECT_TRUE(withNone[0].toObject().value("rth_sa_max").isNull());
+  EXPECT_TRUE(withNone[0].toObject().value("rth_sa_max_eighth_noise").isNull());
   EXPECT_TRUE(withNone[1].isNull());
   EXPECT_TRUE(withNone[2].isNull());
 }

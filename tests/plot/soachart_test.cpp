@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,8 +20,11 @@ namespace {
 
 // The SOA chart of one 8 Ω load at φ = 60° on a 30 V supply with Ro = 0 and Vsat = 0, on linear
 // axes: 0 to 60 V, and 0 to 6 A (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up). The
-// peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°, Ic = 30·sin 130° / 8; its mark sits
-// there, the trajectory is drawn solid in the load's colour and the resistive line dashed.
+// stage is the simplest one, typed as such (no rise of the mains, a regulated supply, no emitter
+// resistors, no bias), so the peak is Howard's, at u = 150° − 20°: Vce = 30 − 30·sin 190°,
+// Ic = 30·sin 130° / 8. The analysis finds its dissipation exactly, and its place as closely as
+// the place of a smooth maximum can be found from its values; the mark sits at the place found,
+// the trajectory is drawn solid in the load's colour and the resistive line dashed.
 TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   constexpr double kDegree = std::numbers::pi / 180;
   TextDesignParams design;
@@ -29,6 +33,10 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   design.Set(DesignInput::Rl2, QStringLiteral("0"));
   AnalysisTexts own;
   own.Set(AnalysisInput::PhaseDeg, QStringLiteral("60"));
+  own.Set(AnalysisInput::MainsTolPct, QStringLiteral("0"));
+  own.Set(AnalysisInput::Regulated, QStringLiteral("1"));
+  own.Set(AnalysisInput::EmitterRe, QStringLiteral("0"));
+  own.Set(AnalysisInput::Iq, QStringLiteral("0"));
   ChartData data;
   data.result = Analyse(ReadAnalysisInputs(design, own));
   data.loads = TraceLoads(data.result);
@@ -38,10 +46,15 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   EXPECT_EQ(scene.x->Hi(), 60);
   EXPECT_EQ(scene.y->Hi(), 6);
 
+  const PeakDissipation& found = data.result.loads[0]->peak;
+  const VceIc howard{30 - 30 * std::sin(190 * kDegree), 30 * std::sin(130 * kDegree) / 8};
+  EXPECT_LT(std::fabs(found.watts / (howard.vce * howard.ic) - 1), 1e-12);
+  EXPECT_LT(std::fabs(found.point.vce / howard.vce - 1), 1e-7);  // a flat maximum's place
+  EXPECT_LT(std::fabs(found.point.ic / howard.ic - 1), 1e-7);
+
   const QColor green = colors::kLoadColors[0];
-  const QPointF peak(
-      scene.plot.left() + scene.plot.width() * (30 - 30 * std::sin(190 * kDegree)) / 60,
-      scene.plot.bottom() - scene.plot.height() * (30 * std::sin(130 * kDegree) / 8) / 6);
+  const QPointF peak(scene.plot.left() + scene.plot.width() * found.point.vce / 60,
+                     scene.plot.bottom() - scene.plot.height() * found.point.ic / 6);
   bool marked = false;
   bool solid = false;
   bool dashed = false;
@@ -58,6 +71,31 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   EXPECT_TRUE(marked);
   EXPECT_TRUE(solid);
   EXPECT_TRUE(dashed);
+}
+
+// The linear axes hold every trajectory whole. With the mains 10 % high (the default) the rail
+// reaches 33 V, and into an 8 Ω load at φ = 80° the conducting device sees up to about 63.6 V,
+// past 2·Vcc.
+TEST(SoaScene, LinearAxesHoldTheWholeTrajectoryOnTheHighRail) {
+  TextDesignParams design;
+  AnalysisTexts own;
+  own.Set(AnalysisInput::PhaseDeg, QStringLiteral("80"));
+  ChartData data;
+  data.result = Analyse(ReadAnalysisInputs(design, own));
+  data.loads = TraceLoads(data.result);
+  data.derated = DeratedForChart(data.result);
+  const PlotScene scene = BuildSoaScene(data, AxisScale::Linear, QSizeF(700, 450), QFont());
+  ASSERT_TRUE(scene.x && scene.y);
+  VceIc largest;
+  for (const std::optional<LoadCurves>& load : data.loads) {
+    if (!load) continue;
+    for (const VceIc& point : load->trajectory) {
+      largest.vce = std::max(largest.vce, point.vce);
+      largest.ic = std::max(largest.ic, point.ic);
+    }
+  }
+  EXPECT_LE(largest.vce, scene.x->Hi());
+  EXPECT_LE(largest.ic, scene.y->Hi());
 }
 
 }  // namespace

@@ -248,8 +248,10 @@ TEST_F(AnalysisWindowTest, RegulatedSupplyIsACheckBoxThatRecalculates) {
   EXPECT_EQ(changed.size(), 3);
 }
 
-// The figures follow φ as it is typed. Against the closed forms, per device, for the 8 Ω load of
-// a 30 V supply:
+// The figures follow φ as it is typed. On the simplest stage, typed in the window's own fields (no
+// rise of the mains, a regulated supply, no emitter resistors, no bias), they are those of a
+// class-B stage with the supply's impedance acting at once. Against its closed forms, per device,
+// for the 8 Ω load of a 30 V supply:
 // - φ = 0 with Ro = 1 Ω and Vsat = 2 V (the defaults): the information window's Ppk =
 //   Vcc²/(4(R + Ro)) = 25 W; EPDR = 8 Ω; Vp,max = (Vcc − Vsat)·R/(R + Ro) = 224/9 V; the mean
 //   dissipation's maximum Vcc²/(π²(R + Ro)) = 100/π² W, at Vp = 2·Vcc·R/(π(R + Ro)) = 160/(3π),
@@ -273,6 +275,12 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
       {"60", "0", "0", 900 / (4 * howard), howard, 30, 900 / (8 * kPi) - 900 * 0.5 / 32},
   };
   Open();
+  TypeHere("MainsTolEdit", QStringLiteral("0"));
+  TypeHere("EmitterReEdit", QStringLiteral("0"));
+  TypeHere("IqEdit", QStringLiteral("0"));
+  auto* regulated = Find<QCheckBox>(*window, "RegulatedCheck");
+  QTest::mouseClick(regulated, Qt::LeftButton, {}, QPoint(8, regulated->height() / 2));
+  ASSERT_TRUE(window->Data()->result.inputs.regulated);
   for (const auto& c : cases) {
     Type("Edit14", QString::fromLatin1(c.ro));
     Type("Edit15", QString::fromLatin1(c.vsat));
@@ -287,13 +295,70 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
   EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));  // Rl-3 is 0: none
 }
 
-// The phase chart's sweep follows N as typed (Ppk per device is 1/N of one device's, EPDR stays)
-// and the supply as changed in the main window, whichever changes first.
-TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheDevicesAndTheSupply) {
+// The phase chart's sweep is made afresh whenever the stage it is drawn for changes: N, Re, Iq,
+// ΔVbe, the overdrive, the side of 0 that φ lies on, the rise of the mains and the regulated
+// supply in this window, the supply in the main window. With bias and emitter resistors Ppk per
+// device is not 1/N of one device's, so nothing shorter than a new sweep will do. It is kept,
+// point for point, while only φ on the same side, a rating, the heat sink or the second
+// breakdown changes; and every step back to the start gives back the first sweep.
+TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheStageAndIsKeptOtherwise) {
+  const struct {
+    const char* field;  // a main window field (Edit and a number) or one of this window's
+    const char* text;
+    bool newStage;
+  } cases[] = {
+      {"DevicesEdit", "3", true},       // N
+      {"EmitterReEdit", "0.47", true},  // Re
+      {"IqEdit", "0.2", true},          // Iq
+      {"DvbeEdit", "20", true},         // ΔVbe, between the three devices
+      {"OverdriveEdit", "3", true},     // clipped: an inductive and a capacitive load differ
+      {"PhaseEdit", "-45", true},       // the other side of 0
+      {"PhaseEdit", "-20", false},      // the same side
+      {"MainsTolEdit", "20", true},     // t
+      {"RegulatedCheck", "", true},     // ticked: Ro acts at the peaks
+      {"Edit14", "0.25", true},         // Ro
+      {"Edit3", "200", false},          // Pc25
+      {"Edit6", "60", false},           // Vceo
+      {"Edit17", "0.5", false},         // Rth(c-a)
+      {"RthCsEdit", "0.2", false},      // Rth(c-s)
+      {"RthSaEdit", "0.5", false},      // Rth(s-a)
+      {"ChannelsEdit", "2", false},     // channels on the sink
+      {"TjDesignEdit", "120", false},   // the design Tj
+      {"SbKEdit", "1", false},          // the second breakdown's derating
+  };
   Open();
-  const PhaseSweeps one = window->Data()->sweeps;
+  // Each text typed as the user does; a main window field takes effect with its chart's redraw,
+  // and the check box changes with a click.
+  const auto enter = [this](const char* name, const QString& text) {
+    if (QByteArrayView(name).startsWith("Edit")) {
+      Type(name, text);
+      Click("Button1");
+    } else if (QByteArrayView(name) == "RegulatedCheck") {
+      auto* box = Find<QCheckBox>(*window, name);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    } else {
+      TypeHere(name, text);
+    }
+  };
+  const auto text = [this](const char* name) {
+    if (QByteArrayView(name).startsWith("Edit")) return Text(name);
+    if (QByteArrayView(name) == "RegulatedCheck") return QString();  // a click undoes a click
+    return Find<QLineEdit>(*window, name)->text();
+  };
+  const auto same = [](const PhaseSweeps& a, const PhaseSweeps& b) {
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      if (a[k].size() != b[k].size()) return false;
+      for (std::size_t j = 0; j < a[k].size(); ++j) {
+        if (a[k][j].phaseDeg != b[k][j].phaseDeg || a[k][j].ppk != b[k][j].ppk ||
+            a[k][j].epdr != b[k][j].epdr) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
   // The sweep made for the window's inputs as they stand now.
-  const auto expectMadeAfresh = [this](const char* when) {
+  const auto expectMadeAfresh = [this](const std::string& when) {
     const ChartData& data = *window->Data();
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       const double load = data.result.inputs.loads[k];
@@ -303,36 +368,42 @@ TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheDevicesAndTheSupply) {
                     : SweepPhase(data.result.inputs, load, static_cast<int>(shown.size()));
       ASSERT_EQ(shown.size(), made.size()) << when;
       for (std::size_t j = 0; j < made.size(); ++j) {
+        EXPECT_EQ(shown[j].phaseDeg, made[j].phaseDeg) << when << " " << k << " " << j;
         EXPECT_LT(Relative(shown[j].ppk, made[j].ppk), 1e-15) << when << " " << k << " " << j;
         EXPECT_LT(Relative(shown[j].epdr, made[j].epdr), 1e-15) << when << " " << k << " " << j;
       }
     }
   };
-  TypeHere("DevicesEdit", QStringLiteral("3"));
-  for (std::size_t k = 0; k < kLoadCount; ++k) {
-    const std::vector<PhasePoint>& three = window->Data()->sweeps[k];
-    ASSERT_EQ(three.size(), one[k].size());
-    for (std::size_t j = 0; j < three.size(); ++j) {
-      EXPECT_LT(Relative(three[j].ppk, one[k][j].ppk / 3), 1e-15) << k << " " << j;
-      EXPECT_LT(Relative(three[j].epdr, one[k][j].epdr), 1e-15) << k << " " << j;
-    }
+
+  const PhaseSweeps first = window->Data()->sweeps;
+  std::vector<QString> before;
+  for (const auto& c : cases) {
+    const std::string when = std::string(c.field) + " " + c.text;
+    const PhaseSweeps shown = window->Data()->sweeps;
+    before.push_back(text(c.field));
+    enter(c.field, QString::fromLatin1(c.text));
+    ASSERT_EQ(Status(), QString()) << when;
+    // A new stage changes the sweep, so a sweep kept from before would show.
+    EXPECT_EQ(same(window->Data()->sweeps, shown), !c.newStage) << when;
+    expectMadeAfresh(when);
   }
-  expectMadeAfresh("N 3");
-  Type("Edit14", QStringLiteral("0.25"));
-  Click("Button1");
-  expectMadeAfresh("Ro 0.25 Ω, N 3");
-  TypeHere("DevicesEdit", QStringLiteral("1"));
-  expectMadeAfresh("Ro 0.25 Ω, N 1");
-  Type("Edit14", QStringLiteral("1"));
-  Click("Button1");
-  EXPECT_EQ(window->Data()->sweeps[0].back().ppk, one[0].back().ppk);  // as at the start
-  expectMadeAfresh("back to the defaults");
+  for (std::size_t n = std::size(cases); n-- > 0;) {
+    enter(cases[n].field, before[n]);
+    expectMadeAfresh(std::string("back from ") + cases[n].field);
+  }
+  EXPECT_FALSE(Find<QCheckBox>(*window, "RegulatedCheck")->isChecked());
+  EXPECT_TRUE(same(window->Data()->sweeps, first));
 }
 
-// The default design: 6 Ω at 45° peaks at 79.46 W per device, above the main chart's derated
-// 85 / 1.3 = 65.38 W, so it leaves the derated area; 8 Ω stays inside it.
+// The default design at 45° peaks at 87.12 W per device into 8 Ω and at 114.7 W into 6 Ω. An
+// ambient of 50 °C gives the main chart's derated (175 − 50) / 1.3 = 96.15 W, between them: 8 Ω
+// stays inside its derated area, 6 Ω leaves it.
 TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
   Open();
+  Type("Edit10", QStringLiteral("50"));
+  Click("Button1");
+  ASSERT_TRUE(window->Data()->result.loads[0]->verdict.safe);
+  ASSERT_FALSE(window->Data()->result.loads[1]->verdict.safe);
   QTableWidgetItem* safe = Table()->item(int(AnalysisFigure::Verdict), 0);
   QTableWidgetItem* outside = Table()->item(int(AnalysisFigure::Verdict), 1);
   EXPECT_TRUE(safe->text().startsWith(QStringLiteral("安全 (余裕 "))) << safe->text().toStdString();
@@ -342,9 +413,10 @@ TEST_F(AnalysisWindowTest, VerdictAndHeatSinkInWordsAndColour) {
   EXPECT_TRUE(outside->text().endsWith(QStringLiteral(" % 超過")));
   EXPECT_EQ(outside->foreground().color(), QColor(255, 0, 0));
 
-  // An ambient of 170 °C leaves 5 °C to the junction's 175 °C: less than RthJC alone needs at
-  // any dissipation above 5 W, so no heat sink suffices.
-  Type("Edit10", QStringLiteral("170"));
+  // An ambient of 145 °C leaves 5 °C to the design Tj of Tj,max − 25 = 150 °C: less than RthJC
+  // alone needs at any mean dissipation above 5 W (8 Ω: 16.11 W per device), so no heat sink
+  // suffices.
+  Type("Edit10", QStringLiteral("145"));
   Click("Button1");
   EXPECT_TRUE(
       Cell(AnalysisFigure::RthCaMax, 0).startsWith(QStringLiteral("放熱器では冷却しきれません")))
@@ -513,7 +585,9 @@ TEST_F(AnalysisWindowTest, OpenedOnBadInputShowsNoBoxAndNoChart) {
 
 // Linear axes run from 0 to 2·Vcc = 60 V; log axes span whole decades: Vce from Vsat = 2 V to
 // Vceo = 100 V gives 1 to 100 V; Ic from a hundredth of the largest peak current (6 Ω: about
-// 4.15 A) to IcMax = 40 A gives 0.01 to 100 A.
+// 5.03 A) to IcMax = 40 A gives 0.01 to 100 A. Every decade is labelled, and 2 and 5 of each
+// where the axis has room for them: on the two decades of Vce at the window's first size, on the
+// four of Ic once the window is taller.
 TEST_F(AnalysisWindowTest, AxesSwitchBetweenLinearAndLogLog) {
   Open();
   const auto axes = [this] {
@@ -534,12 +608,23 @@ TEST_F(AnalysisWindowTest, AxesSwitchBetweenLinearAndLogLog) {
   choose("LogAxes");
   EXPECT_EQ(Soa()->Scene().x->Scale(), AxisScale::Log);
   EXPECT_EQ(axes(), (std::array<double, 4>{1, 100, 0.01, 100}));
-  QStringList labels;
-  for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
-  for (const char* decade : {"1", "2", "5", "10", "20", "50", "100", "0.01", "0.02", "0.05"}) {
-    EXPECT_TRUE(labels.contains(QString::fromLatin1(decade))) << decade;
+  const auto labels = [this] {
+    QStringList texts;
+    for (const PlotLabel& label : Soa()->Scene().labels) texts.append(label.text);
+    return texts;
+  };
+  for (const char* label : {"1", "2", "5", "10", "20", "50", "100", "0.01", "0.1"}) {
+    EXPECT_TRUE(labels().contains(QString::fromLatin1(label))) << label;
   }
   EXPECT_NE(Soa()->grab().toImage(), linear);
+  const QSize firstSize = window->size();
+  window->resize(firstSize + QSize(0, 200));
+  QApplication::processEvents();
+  for (const char* label : {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5"}) {
+    EXPECT_TRUE(labels().contains(QString::fromLatin1(label))) << label;
+  }
+  window->resize(firstSize);
+  QApplication::processEvents();
 
   choose("LinearAxes");
   EXPECT_EQ(axes()[1], 60);
@@ -615,13 +700,13 @@ TEST_F(AnalysisWindowTest, TableCopiesAsTabSeparatedText) {
 }
 
 // Each figure shows four significant digits; its tooltip and its copy hold every digit of the
-// figure the analysis gave. The 8 Ω load's Vp,max at the defaults is 25.6416955225071 V.
+// figure the analysis gave. The 8 Ω load's Vp,max at the defaults is 25.1556608076212 V.
 TEST_F(AnalysisWindowTest, FourDigitsShownEveryDigitInTooltipAndCopy) {
   Open();
   ASSERT_TRUE(window->Data().has_value()) << Status().toStdString();
   QTableWidget* table = Table();
   const LoadFigures& first = *window->Data()->result.loads[0];
-  EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("25.64"));
+  EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("25.16"));
   EXPECT_EQ(Full(AnalysisFigure::VpMax, 0), FormatNumber(first.vpMax));
   ASSERT_GT(Full(AnalysisFigure::VpMax, 0).size(), 10);
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
@@ -765,11 +850,13 @@ TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
   EXPECT_EQ(window->Data()->result.inputs.emitterRe, 0.22);
   TypeHere("EmitterReEdit", QStringLiteral("0,47"));
   EXPECT_EQ(window->Data()->result.inputs.emitterRe, 0.47);
-  // Rth(c-a) 0,3 in the main window; the 8 Ω load's Vp,max is 224 / 9 = 24,88... V at φ = 0, and
-  // its figures are written with the comma.
+  // Rth(c-a) 0,3 in the main window; with Re 0,47 the 8 Ω load's Vp,max at φ = 0 is
+  // (Vcc − Vsat)·R/(R + Ro + Re) = 224 / 9,47 = 23,65... V (at the peak the conducting half
+  // carries the whole current, so the bias does not enter), and its figures are written with the
+  // comma.
   TypeHere("PhaseEdit", QStringLiteral("0"));
-  EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("24,89"));
-  EXPECT_TRUE(Full(AnalysisFigure::VpMax, 0).startsWith(QStringLiteral("24,888888888888")))
+  EXPECT_EQ(Cell(AnalysisFigure::VpMax, 0), QStringLiteral("23,65"));
+  EXPECT_TRUE(Full(AnalysisFigure::VpMax, 0).startsWith(QStringLiteral("23,653643083421")))
       << Full(AnalysisFigure::VpMax, 0).toStdString();
   Table()->setFocus();
   Table()->setCurrentCell(int(AnalysisFigure::VpMax), 0);
