@@ -583,7 +583,7 @@ TEST_F(AnalysisWindowTest, OpenedOnBadInputShowsNoBoxAndNoChart) {
   EXPECT_TRUE(errors.empty());
 }
 
-// Linear axes run from 0 to 2·Vcc = 60 V; log axes span whole decades: Vce from Vsat = 2 V to
+// Linear axes run from 0 to twice the high rail, 2 · 30 V · 1.1 = 66 V; log axes span whole decades: Vce from Vsat = 2 V to
 // Vceo = 100 V gives 1 to 100 V; Ic from a hundredth of the largest peak current (6 Ω: about
 // 5.03 A) to IcMax = 40 A gives 0.01 to 100 A. Every decade is labelled, and 2 and 5 of each
 // where the axis has room for them: on the two decades of Vce at the window's first size, on the
@@ -597,7 +597,7 @@ TEST_F(AnalysisWindowTest, AxesSwitchBetweenLinearAndLogLog) {
   };
   EXPECT_EQ(Soa()->Scene().x->Scale(), AxisScale::Linear);
   EXPECT_EQ(axes()[0], 0);
-  EXPECT_EQ(axes()[1], 60);
+  EXPECT_EQ(axes()[1], 66);
   const QImage linear = Soa()->grab().toImage();
 
   // On the button's round mark: a radio button in a layout is wider than its text.
@@ -627,21 +627,21 @@ TEST_F(AnalysisWindowTest, AxesSwitchBetweenLinearAndLogLog) {
   QApplication::processEvents();
 
   choose("LinearAxes");
-  EXPECT_EQ(axes()[1], 60);
+  EXPECT_EQ(axes()[1], 66);
   EXPECT_EQ(Soa()->grab().toImage(), linear);
 }
 
-// The read-out at known pixels of the linear chart: 0 to 60 V across the plot, 0 to 6 A up it
+// The read-out at known pixels of the linear chart: 0 to 66 V across the plot, 0 to 6 A up it
 // (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up), the margin against the main chart's
 // derated 85 / 1.3 W.
 TEST_F(AnalysisWindowTest, CursorReadsOutThePointAndItsMargin) {
   Open();
   const QRectF plot = Soa()->Scene().plot;
   const auto expectAt = [&](double volts, double amperes, bool inside) {
-    const QPoint pixel(int(plot.left() + plot.width() * volts / 60),
+    const QPoint pixel(int(plot.left() + plot.width() * volts / 66),
                        int(plot.bottom() - plot.height() * amperes / 6));
     MoveOverChart(pixel);
-    const double vce = 60 * (pixel.x() - plot.left()) / plot.width();
+    const double vce = 66 * (pixel.x() - plot.left()) / plot.width();
     const double ic = 6 * (plot.bottom() - pixel.y()) / plot.height();
     const QString vceText = QString::number(vce, 'g', 4);
     const QString icText = QString::number(ic, 'g', 4);
