@@ -82,7 +82,7 @@ QString WindowCaption(const AnalysisFigureInfo& info, const LoadFigures* load) {
 }
 
 QString TextCaption(const AnalysisFigureInfo& info, const LoadFigures& load) {
-  const QString caption = QString::fromUtf8(info.textCaption);
+  QString caption = QString::fromUtf8(info.textCaption);
   if (!info.qualifier) return caption;
   return QStringLiteral("%1 (%2)").arg(caption, QString::fromUtf8(info.qualifier(load)));
 }

@@ -204,6 +204,7 @@ std::vector<double> CycleSamples(const std::vector<double>& knots) {
 
 std::vector<double> LevelSamples(double top, const std::vector<double>& knots) {
   std::vector<double> at;
+  at.reserve(kLevelSamples + 1 + knots.size());
   // The last exactly the top: a rounding past it would drive beyond the range.
   for (int k = 0; k < kLevelSamples; ++k) at.push_back(top * k / kLevelSamples);
   at.push_back(top);

@@ -98,7 +98,8 @@ OutputStage::OutputStage(const StageParams& params) : params_(params), circuit_(
 
   for (std::size_t k = 0; k < lawCount; ++k) {
     const Law& law = laws[k];
-    const double iTo = k + 1 < lawCount ? laws[k + 1].iFrom : kInfinity;
+    double iTo = kInfinity;
+    if (k + 1 < lawCount) iTo = laws[k + 1].iFrom;
     const auto add = [&](double iFrom, double b0, double b1) {
       pieces_[pieceCount_++] = {iFrom, law.a0, law.a1, b0, b1};
     };
@@ -148,6 +149,11 @@ OutputStage::OutputStage(const StageParams& params) : params_(params), circuit_(
   }
 }
 
+double OutputStage::PieceEnd(std::size_t k) const {
+  if (k + 1 < pieceCount_) return pieces_[k + 1].iFrom;
+  return kInfinity;
+}
+
 const OutputStage::Piece& OutputStage::PieceOf(double i) const {
   std::size_t k = 0;
   while (k + 1 < pieceCount_ && i > pieces_[k + 1].iFrom) ++k;
@@ -168,7 +174,7 @@ double OutputStage::LowestConductingVce(double vp) const {
   double lowest = kInfinity;
   for (std::size_t k = 0; k < pieceCount_; ++k) {
     const Piece& p = pieces_[k];
-    const double iTo = k + 1 < pieceCount_ ? pieces_[k + 1].iFrom : kInfinity;
+    const double iTo = PieceEnd(k);
     const Arcs arcs = WhereSineBetween(p.iFrom * z / vp, iTo * z / vp);
     for (int a = 0; a < arcs.count; ++a) {
       const double largest = LargestSine(arcs.arc[a][0] + p.psi, arcs.arc[a][1] + p.psi);
@@ -190,7 +196,7 @@ double OutputStage::SineMeanWatts(double vp) const {
   double sum = 0;
   for (std::size_t k = 0; k < pieceCount_; ++k) {
     const Piece& p = pieces_[k];
-    const double iTo = k + 1 < pieceCount_ ? pieces_[k + 1].iFrom : kInfinity;
+    const double iTo = PieceEnd(k);
     const double c = vp * p.c;
     const double beta = p.b1 * vp / z;
     const auto primitive = [&](double u) {

@@ -115,6 +115,8 @@ class OutputStage {
     double psi = 0;
   };
   const Piece& PieceOf(double i) const;
+  // The load current where piece k ends: the next one's start, or infinity for the last.
+  double PieceEnd(std::size_t k) const;
 
   StageParams params_;
   LoadCircuit circuit_;

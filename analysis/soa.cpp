@@ -161,10 +161,12 @@ double Watts(const VceIc& d) {
   return d.ic > 0 ? d.vce * d.ic : kNone;
 }
 double Current(const VceIc& d) {
-  return d.ic > 0 ? d.ic : kNone;
+  if (d.ic > 0) return d.ic;
+  return kNone;
 }
 double ConductingVce(const VceIc& d) {
-  return d.ic > 0 ? d.vce : kNone;
+  if (d.ic > 0) return d.vce;
+  return kNone;
 }
 // n·ln Vce + ln Ic: the larger, the nearer the second-breakdown line I = c·Vce^(−n).
 PointScore SecondBreakdownScore(double n) {

@@ -39,8 +39,11 @@ std::vector<VceIc> ConductingPath(const DriveCycle& cycle, double from, double t
     }
     const double edge = on ? lo : hi;  // the last or first conducting angle
     edges.push_back(edge);
-    for (double d = kEdgeFrom; d > kEdgeTo; d /= std::sqrt(2.0))
+    for (int step = 0;; ++step) {
+      const double d = kEdgeFrom / std::pow(std::sqrt(2.0), step);
+      if (!(d > kEdgeTo)) break;
       at.push_back(on ? edge - d : edge + d);
+    }
   }
   at.insert(at.end(), edges.begin(), edges.end());
   std::sort(at.begin(), at.end());

@@ -37,7 +37,7 @@ bool Positive(double v) {
 // A load's caption, with the drive level of the trajectory drawn where it is not the clipping
 // point itself: "Rl-1 8 Ω (+6 dB)", or at idle where the idle is the worst.
 QString LoadCaption(std::size_t k, double ohms, double driveDb) {
-  const QString caption = QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(ohms));
+  QString caption = QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(ohms));
   if (std::isinf(driveDb)) return caption + QStringLiteral(" (アイドル)");
   const double rounded = std::round(driveDb * 100) / 100;
   if (rounded == 0) return caption;

@@ -583,11 +583,11 @@ TEST_F(AnalysisWindowTest, OpenedOnBadInputShowsNoBoxAndNoChart) {
   EXPECT_TRUE(errors.empty());
 }
 
-// Linear axes run from 0 to twice the high rail, 2 · 30 V · 1.1 = 66 V; log axes span whole decades: Vce from Vsat = 2 V to
-// Vceo = 100 V gives 1 to 100 V; Ic from a hundredth of the largest peak current (6 Ω: about
-// 5.03 A) to IcMax = 40 A gives 0.01 to 100 A. Every decade is labelled, and 2 and 5 of each
-// where the axis has room for them: on the two decades of Vce at the window's first size, on the
-// four of Ic once the window is taller.
+// Linear axes run from 0 to twice the high rail, 2 · 30 V · 1.1 = 66 V; log axes span whole
+// decades: Vce from Vsat = 2 V to Vceo = 100 V gives 1 to 100 V; Ic from a hundredth of the largest
+// peak current (6 Ω: about 5.03 A) to IcMax = 40 A gives 0.01 to 100 A. Every decade is labelled,
+// and 2 and 5 of each where the axis has room for them: on the two decades of Vce at the window's
+// first size, on the four of Ic once the window is taller.
 TEST_F(AnalysisWindowTest, AxesSwitchBetweenLinearAndLogLog) {
   Open();
   const auto axes = [this] {
