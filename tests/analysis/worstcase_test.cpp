@@ -67,29 +67,22 @@ double CurrentBySteps(const StageParams& p, double drive, double clip, double th
   };
   constexpr int kStepsPerCycle = 20000;
   constexpr int kCycles = 30;
-  const double h = 2 * kPi / kStepsPerCycle;
   double s = 0;
   double t = 0;
-  for (int k = 0; k < kCycles * kStepsPerCycle; ++k) {
+  const auto step = [&](double h) {
     const double k1 = slope(t, s);
     const double k2 = slope(t + h / 2, s + h / 2 * k1);
     const double k3 = slope(t + h / 2, s + h / 2 * k2);
     const double k4 = slope(t + h, s + h * k3);
     s += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
     t += h;
-  }
+  };
+  const double h = 2 * kPi / kStepsPerCycle;
+  for (int k = 0; k < kCycles * kStepsPerCycle; ++k) step(h);
   // On from a whole number of cycles to θ, in steps of about h.
   const int steps = static_cast<int>(std::ceil(theta / h));
-  const double g = theta / steps;
   t = kCycles * 2 * kPi;
-  for (int k = 0; k < steps; ++k) {
-    const double k1 = slope(t, s);
-    const double k2 = slope(t + g / 2, s + g / 2 * k1);
-    const double k3 = slope(t + g / 2, s + g / 2 * k2);
-    const double k4 = slope(t + g, s + g * k3);
-    s += g / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
-    t += g;
-  }
+  for (int k = 0; k < steps; ++k) step(theta / steps);
   return inductive ? s : (v(t) - s) / r;
 }
 

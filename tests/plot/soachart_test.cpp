@@ -18,6 +18,15 @@
 namespace korvane {
 namespace {
 
+// What the SOA chart draws for the inputs, as the window works it out.
+ChartData ChartDataOf(const TDesignParams& design, const AnalysisTexts& own) {
+  ChartData data;
+  data.result = Analyse(ReadAnalysisInputs(design, own));
+  data.loads = TraceLoads(data.result);
+  data.derated = DeratedForChart(data.result);
+  return data;
+}
+
 // The SOA chart of one 8 Ω load at φ = 60° on a 30 V supply with Ro = 0 and Vsat = 0, on linear
 // axes: 0 to 60 V, and 0 to 6 A (1.15 × the rated 150 W / 30 V = 5.75 A, the next step up). The
 // stage is the simplest one, typed as such (no rise of the mains, a regulated supply, no emitter
@@ -37,10 +46,7 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   own.Set(AnalysisInput::Regulated, QStringLiteral("1"));
   own.Set(AnalysisInput::EmitterRe, QStringLiteral("0"));
   own.Set(AnalysisInput::Iq, QStringLiteral("0"));
-  ChartData data;
-  data.result = Analyse(ReadAnalysisInputs(design, own));
-  data.loads = TraceLoads(data.result);
-  data.derated = DeratedForChart(data.result);
+  const ChartData data = ChartDataOf(design, own);
   const PlotScene scene = BuildSoaScene(data, AxisScale::Linear, QSizeF(700, 450), QFont());
   ASSERT_TRUE(scene.x && scene.y);
   EXPECT_EQ(scene.x->Hi(), 60);
@@ -80,10 +86,7 @@ TEST(SoaScene, LinearAxesHoldTheWholeTrajectoryOnTheHighRail) {
   TextDesignParams design;
   AnalysisTexts own;
   own.Set(AnalysisInput::PhaseDeg, QStringLiteral("80"));
-  ChartData data;
-  data.result = Analyse(ReadAnalysisInputs(design, own));
-  data.loads = TraceLoads(data.result);
-  data.derated = DeratedForChart(data.result);
+  const ChartData data = ChartDataOf(design, own);
   const PlotScene scene = BuildSoaScene(data, AxisScale::Linear, QSizeF(700, 450), QFont());
   ASSERT_TRUE(scene.x && scene.y);
   VceIc largest;
