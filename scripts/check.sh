@@ -13,8 +13,9 @@ folders=(core canvas chart info analysis designfile plot output cli app)
 mapfile -t units < <(git ls-files "${folders[@]/%//*.cpp}")
 
 echo "clang-tidy: ${#units[@]} files"
-# The forms' generated headers must exist before their users are analysed.
-cmake --build build --target korvane_forms_autogen >/dev/null
+# The generated form headers and meta-object code must exist before their users are analysed.
+cmake --build build --target korvane_widgets_autogen korvane_document_autogen \
+  korvane_analysiswindow_autogen korvane_forms_autogen >/dev/null
 printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null
 
 echo "cppcheck"

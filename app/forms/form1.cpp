@@ -249,3 +249,6 @@ void TForm1::N3Click() {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_form1.cpp"

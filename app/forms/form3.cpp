@@ -61,3 +61,6 @@ void TForm3::FormShow() {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_form3.cpp"
