@@ -251,4 +251,4 @@ void TForm1::N3Click() {
 }  // namespace korvane
 
 // The meta-object code, compiled here rather than in a file of its own that parses Qt again.
-#include "moc_form1.cpp"
+#include "moc_form1.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -40,4 +40,4 @@ void TForm2::showEvent(QShowEvent* event) {
 }  // namespace korvane
 
 // The meta-object code, compiled here rather than in a file of its own that parses Qt again.
-#include "moc_form2.cpp"
+#include "moc_form2.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -63,4 +63,4 @@ void TForm3::FormShow() {
 }  // namespace korvane
 
 // The meta-object code, compiled here rather than in a file of its own that parses Qt again.
-#include "moc_form3.cpp"
+#include "moc_form3.cpp"  // NOLINT(bugprone-suspicious-include)
