@@ -16,7 +16,6 @@ namespace {
 
 using Problem = AnalysisInputProblem;
 
-constexpr double kLargestPhaseDeg = 89.9;
 constexpr double kLargestMainsTolPct = 100;
 constexpr double kLargestOverdriveDb = 40;
 // The usual datasheet rule for second breakdown: its current falls linearly to nothing at a case

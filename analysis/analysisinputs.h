@@ -30,6 +30,9 @@ struct SecondBreakdownLine {
   double CurrentAt(double vce) const;
 };
 
+// The largest |φ| the inputs accept, degrees; the phase sweep ends there too.
+inline constexpr double kLargestPhaseDeg = 89.9;
+
 // The numbers the analysis works from, read and checked.
 struct AnalysisInputs {
   double vcc = 0;                          // V, the nominal rail

@@ -20,7 +20,6 @@ namespace korvane {
 
 namespace {
 
-constexpr double kLargestPhaseDeg = 89.9;
 // The phase sweep's points are shared among at most this many threads.
 constexpr int kMostSweepWorkers = 4;
 // The one-eighth-power test: an eighth of the rated power, so an rms voltage of Vp,max/4.

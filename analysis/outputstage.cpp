@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/mathconstants.h"
 
@@ -13,11 +12,10 @@ namespace korvane {
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Enough halvings to narrow any bracket of doubles down to adjacent ones.
 constexpr int kBisections = 1100;
 // Vp,max to a few units of a double's last place: far past the 1e-12 the figures are held to.
-constexpr double kAmplitudeTolerance = 1e-15;
+constexpr double kVpMaxTolerance = 1e-15;
 
 // The angles u in [−π/2, 3π/2) where lo < sin u ≤ hi, as up to two intervals.
 struct Arcs {
@@ -142,7 +140,7 @@ OutputStage::OutputStage(const StageParams& params) : params_(params), circuit_(
   } else {
     for (int step = 0; step < kBisections; ++step) {
       const double mid = ok + (fails - ok) / 2;
-      if (!(mid > ok && mid < fails) || fails - ok <= fails * kAmplitudeTolerance) break;
+      if (!(mid > ok && mid < fails) || fails - ok <= fails * kVpMaxTolerance) break;
       (LowestConductingVce(mid) >= params.vsat ? ok : fails) = mid;
     }
     vpMax_ = ok;

@@ -7,19 +7,18 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 #include "analysis/cyclesearch.h"
+#include "core/mathconstants.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA holds
 // The first-leaving drive level is wanted to far better than the four digits a verdict shows it
 // with; searching on to adjacent doubles would cost more cycle searches for nothing.
-constexpr double kAmplitudeTolerance = 1e-10;
+constexpr double kLeaveVpTolerance = 1e-10;
 constexpr int kSearchSteps = 200;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
@@ -250,7 +249,7 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
 
   // The first crossing as the drive grows: the first sampled level where a crossed check fails
   // (or the worst level, between samples), then narrowed by regula falsi to within
-  // kAmplitudeTolerance, never below it.
+  // kLeaveVpTolerance, never below it.
   verdict.leaveVp = kInfinity;
   for (const Crossed& c : crossed) {
     const Check& check = *c.check;
@@ -275,7 +274,7 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
         if (d.level < hi) lo = d.level;
       }
       if (lo >= verdict.leaveVp) continue;  // another limit is crossed below
-      hi = CrossingBetween(overshoot, lo, overshoot(lo), hi, overshoot(hi), 0, kAmplitudeTolerance);
+      hi = CrossingBetween(overshoot, lo, overshoot(lo), hi, overshoot(hi), 0, kLeaveVpTolerance);
     }
     if (hi < verdict.leaveVp || (hi == verdict.leaveVp && check.limit < verdict.firstLimit)) {
       verdict.leaveVp = hi;

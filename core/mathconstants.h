@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <limits>
 #include <numbers>
 
 #include "core/real.h"
@@ -12,5 +13,8 @@ namespace korvane {
 // π, to the precision each computation carries.
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr Extended kPiExtended = std::numbers::pi_v<Extended>;
+
+// What a limit that does not apply, or a quotient over nothing, comes to.
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace korvane

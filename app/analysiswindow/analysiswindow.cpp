@@ -581,3 +581,6 @@ void AnalysisWindow::ShowReadout(std::optional<QPointF> position) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_analysiswindow.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -124,3 +124,6 @@ void FiguresTable::keyPressEvent(QKeyEvent* event) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_figurestable.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -64,3 +64,6 @@ void PlotView::leaveEvent(QEvent* event) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_plotview.cpp"  // NOLINT(bugprone-suspicious-include)

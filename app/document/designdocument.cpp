@@ -411,3 +411,6 @@ bool DesignDocument::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_designdocument.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -48,3 +48,6 @@ void ChartImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_chartimage.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -40,23 +40,23 @@ constexpr int kSpinStart = 50;
 const char* const kHelpDocument = "korvane_help.chm";
 
 // Controls are named by their members in the form, so a misspelt name does not compile.
-using Form = Ui::Form1;
-using LabelOf = QLabel* Form::*;
+using Form1Ui = Ui::Form1;
+using Form1Label = QLabel* Form1Ui::*;
 
 // The edit field of each design input.
 struct InputField {
   DesignInput input;
-  QLineEdit* Form::*field;
+  QLineEdit* Form1Ui::*field;
 };
 
 constexpr InputField kInputFields[] = {
-    {DesignInput::Pc25, &Form::Edit3},         {DesignInput::RthJC, &Form::Edit9},
-    {DesignInput::IcMax, &Form::Edit5},        {DesignInput::Vceo, &Form::Edit6},
-    {DesignInput::Vsat, &Form::Edit15},        {DesignInput::RthCA, &Form::Edit17},
-    {DesignInput::TempLimit, &Form::Edit10},   {DesignInput::Rl1, &Form::Edit4},
-    {DesignInput::Rl2, &Form::Edit11},         {DesignInput::Rl3, &Form::Edit12},
-    {DesignInput::Vcc, &Form::Edit13},         {DesignInput::SupplyRo, &Form::Edit14},
-    {DesignInput::VceFullScale, &Form::Edit2}, {DesignInput::IcFullScale, &Form::Edit1},
+    {DesignInput::Pc25, &Form1Ui::Edit3},         {DesignInput::RthJC, &Form1Ui::Edit9},
+    {DesignInput::IcMax, &Form1Ui::Edit5},        {DesignInput::Vceo, &Form1Ui::Edit6},
+    {DesignInput::Vsat, &Form1Ui::Edit15},        {DesignInput::RthCA, &Form1Ui::Edit17},
+    {DesignInput::TempLimit, &Form1Ui::Edit10},   {DesignInput::Rl1, &Form1Ui::Edit4},
+    {DesignInput::Rl2, &Form1Ui::Edit11},         {DesignInput::Rl3, &Form1Ui::Edit12},
+    {DesignInput::Vcc, &Form1Ui::Edit13},         {DesignInput::SupplyRo, &Form1Ui::Edit14},
+    {DesignInput::VceFullScale, &Form1Ui::Edit2}, {DesignInput::IcFullScale, &Form1Ui::Edit1},
 };
 
 constexpr bool EachInputOnce() {
@@ -70,8 +70,8 @@ constexpr bool EachInputOnce() {
 static_assert(EachInputOnce(), "one field per design input");
 
 // Each load's caption, written in its load line's colour.
-constexpr std::array<LabelOf, kLoadCount> kLoadCaptions = {&Form::Label4, &Form::Label14,
-                                                           &Form::Label15};
+constexpr std::array<Form1Label, kLoadCount> kLoadCaptions = {&Form1Ui::Label4, &Form1Ui::Label14,
+                                                              &Form1Ui::Label15};
 
 constexpr DesignInput kDigitsOnly[] = {DesignInput::Pc25, DesignInput::IcMax, DesignInput::Vceo,
                                        DesignInput::TempLimit, DesignInput::Vcc};
@@ -249,3 +249,6 @@ void TForm1::N3Click() {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_form1.cpp"  // NOLINT(bugprone-suspicious-include)

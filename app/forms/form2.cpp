@@ -38,3 +38,6 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_form2.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -14,24 +14,24 @@ namespace korvane {
 namespace {
 
 // Controls are named by their members in the form, so a misspelt name does not compile.
-using Form = Ui::Form3;
-using LabelOf = QLabel* Form::*;
+using Form3Ui = Ui::Form3;
+using Form3Label = QLabel* Form3Ui::*;
 
 // The label that shows each figure, per load.
 struct FigureLabels {
   InfoFigure figure;
-  std::array<LabelOf, kLoadCount> labels;
+  std::array<Form3Label, kLoadCount> labels;
 };
 
 constexpr FigureLabels kFigureLabels[] = {
-    {InfoFigure::PeakLoad, {&Form::Label21, &Form::Label22, &Form::Label23}},
-    {InfoFigure::Peak, {&Form::Label27, &Form::Label28, &Form::Label29}},
-    {InfoFigure::MeanLoad, {&Form::Label2, &Form::Label3, &Form::Label4}},
-    {InfoFigure::MeanMax, {&Form::Label8, &Form::Label9, &Form::Label10}},
-    {InfoFigure::MeanMaxVrms, {&Form::Label14, nullptr, nullptr}},
-    {InfoFigure::NonClipLoad, {&Form::Label34, &Form::Label35, &Form::Label36}},
-    {InfoFigure::NonClipPower, {&Form::Label40, &Form::Label41, &Form::Label42}},
-    {InfoFigure::NonClipVrms, {&Form::Label16, &Form::Label18, &Form::Label19}},
+    {InfoFigure::PeakLoad, {&Form3Ui::Label21, &Form3Ui::Label22, &Form3Ui::Label23}},
+    {InfoFigure::Peak, {&Form3Ui::Label27, &Form3Ui::Label28, &Form3Ui::Label29}},
+    {InfoFigure::MeanLoad, {&Form3Ui::Label2, &Form3Ui::Label3, &Form3Ui::Label4}},
+    {InfoFigure::MeanMax, {&Form3Ui::Label8, &Form3Ui::Label9, &Form3Ui::Label10}},
+    {InfoFigure::MeanMaxVrms, {&Form3Ui::Label14, nullptr, nullptr}},
+    {InfoFigure::NonClipLoad, {&Form3Ui::Label34, &Form3Ui::Label35, &Form3Ui::Label36}},
+    {InfoFigure::NonClipPower, {&Form3Ui::Label40, &Form3Ui::Label41, &Form3Ui::Label42}},
+    {InfoFigure::NonClipVrms, {&Form3Ui::Label16, &Form3Ui::Label18, &Form3Ui::Label19}},
 };
 
 }  // namespace
@@ -61,3 +61,6 @@ void TForm3::FormShow() {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_form3.cpp"  // NOLINT(bugprone-suspicious-include)

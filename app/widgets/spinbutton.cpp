@@ -56,3 +56,6 @@ void SpinButton::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace korvane
+
+// The meta-object code, compiled here rather than in a file of its own that parses Qt again.
+#include "moc_spinbutton.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -27,7 +27,7 @@
 namespace korvane {
 namespace {
 
-constexpr QSize kImage = kChartImageSize;
+constexpr QSize kBitmap = kChartImageSize;
 constexpr qreal kRatios[] = {1, 1.25, 1.5, 2, 3};
 
 // The bitmap pixels a device pixel overlaps (at a ratio that is not whole, some overlap two).
@@ -86,7 +86,7 @@ std::vector<QImage> Layers(const TDesignParams& params, const ChartState& drawn)
   std::vector<QImage> layers;
   ChartState state = drawn;
   const auto alone = [&](const QColor& color, const std::function<void(ChartCanvas&)>& draw) {
-    ChartCanvas canvas(kImage);
+    ChartCanvas canvas(kBitmap);
     canvas.SetPenColor(color);
     try {
       draw(canvas);
@@ -157,12 +157,12 @@ TEST(DenseCopy, BitmapStaysAndTheCopyDrawsOnlyWhereTheBitmapDoes) {
   for (const Inputs& inputs : kInputs) {
     TextDesignParams params;
     for (const auto& [input, text] : inputs.texts) params.Set(input, QString::fromLatin1(text));
-    Chart plain(params, kImage);
+    Chart plain(params, kBitmap);
     Redraw(plain);
     const QImage bitmap = plain.Image();
     for (const qreal ratio : kRatios) {
       SCOPED_TRACE(testing::Message() << inputs.label << " at " << ratio);
-      Chart dense(params, kImage, ratio);
+      Chart dense(params, kBitmap, ratio);
       Redraw(dense);
       // Copied to the clipboard and read by the cursor: the same pixel for pixel.
       EXPECT_EQ(dense.Image(), bitmap);
@@ -190,7 +190,7 @@ TEST(DenseCopy, GridLinesStayWholeDevicePixelsOfPlainGray) {
   TextDesignParams params;
   for (const qreal ratio : kRatios) {
     SCOPED_TRACE(ratio);
-    Chart dense(params, kImage, ratio);
+    Chart dense(params, kBitmap, ratio);
     Redraw(dense);
     const QImage device = dense.DeviceImage();
     // Each bitmap pixel of a line is a block ceil(ratio) device pixels wide from floor(x ratio).
@@ -222,7 +222,7 @@ class DenseHyperbola : public ChartFixture {
  protected:
   static constexpr qreal kRatio = 2;
 
-  DenseHyperbola() : dense(kImage, kRatio) {
+  DenseHyperbola() : dense(kBitmap, kRatio) {
     for (ChartCanvas* c : {&canvas, &dense}) {
       c->SetPenColor(colors::kBlue);
       TracePcCurve(*c, state, 150, 40, 100);
@@ -321,7 +321,7 @@ TEST_F(DenseHyperbola, CentredOnTheExactCurve) {
 TEST(DenseCopy, AStrokeCoversItsShareOfEachPixelOnceAndEndsAtItsLastPoint) {
   // Ratio 2, along y = 20.3 from x = 10 to 50: device rows 39.6 to 41.6, columns 20 to 100.
   const auto stroke = [](const std::vector<double>& xs) {
-    ChartCanvas canvas(kImage, 2);
+    ChartCanvas canvas(kBitmap, 2);
     canvas.MoveTo(QPoint(int(xs[0]), 20), QPointF(xs[0], 20.3));
     for (const double x : xs) canvas.LineTo(QPoint(int(x), 20), QPointF(x, 20.3));
     return canvas.DeviceImage();
@@ -353,7 +353,7 @@ TEST(DenseCopy, AStrokeCoversItsShareOfEachPixelOnceAndEndsAtItsLastPoint) {
 TEST(DenseCopy, LinesFromFarOffAndLinesThatStayOffTheImage) {
   // From the far left to the far right at y = 50.3, ratio 2: device rows 99.6 to 101.6 all along,
   // as a line from one edge of the image to the other would be.
-  ChartCanvas across(kImage, 2);
+  ChartCanvas across(kBitmap, 2);
   across.MoveTo(QPoint(INT_MIN, 50), QPointF(INT_MIN, 50.3));
   across.LineTo(QPoint(INT_MAX, 50), QPointF(INT_MAX, 50.3));
   const QImage wide = across.DeviceImage();
@@ -365,13 +365,13 @@ TEST(DenseCopy, LinesFromFarOffAndLinesThatStayOffTheImage) {
   // Just past the right edge (column 305, off the bitmap), ratio 1.25: centred on device column
   // 381.25, the stroke would cover most of 380 and 381, which straddle the edge. The bitmap draws
   // nothing there, nor does the copy.
-  ChartCanvas edge(kImage, 1.25);
+  ChartCanvas edge(kBitmap, 1.25);
   edge.MoveTo(QPoint(305, 10), QPointF(305.0, 10.5));
   edge.LineTo(QPoint(305, 200), QPointF(305.0, 200.5));
   // A line of no length draws no dot.
   edge.MoveTo(QPoint(100, 100), QPointF(100.5, 100.5));
   edge.LineTo(QPoint(100, 100), QPointF(100.5, 100.5));
-  EXPECT_EQ(edge.Image(), ChartCanvas(kImage).Image());
+  EXPECT_EQ(edge.Image(), ChartCanvas(kBitmap).Image());
   const QImage device = edge.DeviceImage();
   for (int y = 0; y < device.height(); ++y) {
     for (int x = 0; x < device.width(); ++x) ASSERT_TRUE(IsWhite(device.pixel(x, y))) << x << y;
