@@ -532,10 +532,10 @@ void AnalysisWindow::FitWordRows() {
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (!info.windowCaption || !Wraps(info)) continue;
     const int row = WindowRowOf(info.figure);
-    const int height = table_->rowHeight(row);
-    table_->resizeRowToContents(row);
-    if (table_->rowHeight(row) < oneLine) table_->setRowHeight(row, oneLine);
-    changed |= table_->rowHeight(row) != height;
+    const int height = std::max(table_->ContentHeight(row), oneLine);
+    if (table_->rowHeight(row) == height) continue;
+    table_->setRowHeight(row, height);
+    changed = true;
   }
   if (changed) table_->updateGeometry();
 }
