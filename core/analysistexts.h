@@ -30,9 +30,15 @@ enum class AnalysisInput {
   RthSa,        // the shared heat sink, sink to ambient, °C/W; may be empty
   Channels,     // channels on that heat sink
   TjDesign,     // the junction temperature the heat sink is sized for, °C; empty: Tj,max − 25
+  ZthPoints,    // the single-pulse transient thermal response as "t:r, t:r, ..." (t in s, r a
+                // fraction of RthJC), 3 to 12 points; may be empty
+  ZthFoster,    // or as a Foster network "R:τ, R:τ, ..." (°C/W, s), 1 to 6 elements; may be empty
+  FreqHz,       // the signal's frequency, Hz
+  Ilim,         // the protection's current limit per half, A; may be empty
+  TLimitMs,     // the protection's response time, ms; given with Ilim or not at all
 };
 
-inline constexpr std::size_t kAnalysisInputCount = 17;
+inline constexpr std::size_t kAnalysisInputCount = 22;
 
 struct AnalysisInputInfo {
   AnalysisInput input;
@@ -59,6 +65,11 @@ inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInp
     {AnalysisInput::RthSa, "rth_sa", "", true},
     {AnalysisInput::Channels, "channels", "1", false},
     {AnalysisInput::TjDesign, "tj_design", "", true},
+    {AnalysisInput::ZthPoints, "zth_points", "", true},
+    {AnalysisInput::ZthFoster, "zth_foster", "", true},
+    {AnalysisInput::FreqHz, "freq_hz", "20", false},
+    {AnalysisInput::Ilim, "ilim", "", true},
+    {AnalysisInput::TLimitMs, "t_limit_ms", "", true},
 }};
 
 constexpr const AnalysisInputInfo& InfoOf(AnalysisInput input) {
