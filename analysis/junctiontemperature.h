@@ -96,21 +96,37 @@ inline constexpr double kHighestSweepHz = 20000;
 std::optional<ThermalNetworkFigures> NetworkOf(const AnalysisInputs& in);
 
 // The thermal figures of one load: peak and sustained are the load's stages at peak and sustained
-// conditions, range the peak stage's drive levels; conductingSafe is whether the current, Vceo and
-// second-breakdown limits hold (they do not depend on the frequency).
+// conditions, range the peak stage's drive levels; worstTc is the load's Tc at its worst mean
+// dissipation (the pulsed limits are taken there, as the SOA chart's derating is);
+// conductingSafe is whether the current, Vceo and second-breakdown limits hold (they do not
+// depend on the frequency).
 LoadThermal AnalyseThermal(const AnalysisInputs& in, const FosterNetwork& zth,
                            const OutputStage& peak, const OutputStage& sustained,
-                           const DriveRange& range, bool conductingSafe);
+                           const DriveRange& range, double worstTc, bool conductingSafe);
+
+// The rise of the case above the ambient per watt of the worst device's mean dissipation: the
+// shared heat sink's path with Rth(c-s) and Rth(s-a) given, the main window's Rth(c-a) otherwise,
+// as the Tc figure takes it.
+double CasePathPerWatt(const AnalysisInputs& in);
 
 // The short circuit at the worst Tc of the loads; none without a current limit.
 std::optional<ShortCircuitFigures> AnalyseShortCircuit(const AnalysisInputs& in,
                                                        const FosterNetwork& zth, double tc);
 
-// The periodic steady state of the Foster network driven by a power p sampled at the angles
-// theta (rising, covering [0, 2π] with its first at 0 and its last at 2π; p linear between
-// samples, an equal angle twice for a step) over a period of 1/f seconds: the rise of the
-// junction above the case at each sample, °C. Exact for a p that is linear between the samples.
-std::vector<double> PeriodicRise(const FosterNetwork& zth, const std::vector<double>& theta,
-                                 const std::vector<double>& p, double hz);
+// A stretch of one period of the dissipation, in angle (2π a period): its length and the power at
+// its start, its middle and its end, the power quadratic in between. Neighbours need not agree at
+// their common end, so a step is two pieces.
+struct PowerPiece {
+  double length = 0;  // rad, > 0
+  double p0 = 0;      // W
+  double pm = 0;
+  double p1 = 0;
+};
+
+// The periodic steady state of the Foster network driven by the pieces (their lengths adding up
+// to 2π) repeated at hz: the junction's rise above the case at the end of each piece, °C. Exact
+// for a power quadratic on each piece, to rounding.
+std::vector<double> PeriodicRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces,
+                                 double hz);
 
 }  // namespace korvane

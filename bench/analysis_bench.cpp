@@ -49,6 +49,22 @@ void BM_RecalculateThreeLoads(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateThreeLoads)->Unit(benchmark::kMicrosecond);
 
+// The same with a four-element transient thermal impedance and a current limit: the junction
+// temperature over the period, every drive level and the frequency sweep (its plot's 73
+// frequencies, the command line's 12, the lowest safe frequency), and the short circuit.
+void BM_RecalculateThreeLoadsInTime(benchmark::State& state) {
+  Design d;
+  d.own.Set(AnalysisInput::ZthFoster,
+            QStringLiteral("0.05:0.0002, 0.15:0.003, 0.3:0.03, 0.5:0.3"));
+  d.own.Set(AnalysisInput::Ilim, QStringLiteral("15"));
+  d.own.Set(AnalysisInput::TLimitMs, QStringLiteral("2"));
+  for (auto _ : state) {
+    const AnalysisResult result = Analyse(ReadAnalysisInputs(d.design, d.own));
+    benchmark::DoNotOptimize(result.loads[2]->thermal->tjPeak);
+  }
+}
+BENCHMARK(BM_RecalculateThreeLoadsInTime)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
 // The second chart's curves: Ppk and EPDR over φ for each load.
 void BM_PhaseSweepThreeLoads(benchmark::State& state) {
   const Design d;
