@@ -287,6 +287,7 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.thermal ? f.thermal->tjPeak : kNotComputed; },
      .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->safe; },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::TjMean,
      .windowCaption = "平均接合部温度 Tj,mean",
@@ -296,6 +297,7 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .explanation = "Tj,pk となる出力レベルでの、1 周期の接合部温度の平均",
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.thermal ? f.thermal->tjMean : kNotComputed; },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::TjMarginMax,
      .windowCaption = "Tj,max までの余裕",
@@ -306,6 +308,7 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
        return f.thermal ? f.thermal->tjMax - f.thermal->tjPeak : kNotComputed;
      },
      .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->safe; },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::TjMarginDesign,
      .windowCaption = "設計 Tj までの余裕",
@@ -315,6 +318,7 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .number = [](const LoadFigures& f) {
        return f.thermal ? f.thermal->tjDesign - f.thermal->tjPeak : kNotComputed;
      },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::LowestSafeHz,
      .windowCaption = "安全な最低周波数",

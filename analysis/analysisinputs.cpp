@@ -62,16 +62,7 @@ class Reader {
   double Read(AnalysisInput input) const { return Parse(own_.Text(input), input); }
   // A list of "a:b" pairs, between ';' or, where ',' is not the decimal separator, ','.
   std::vector<std::pair<double, double>> ReadPairs(AnalysisInput input) const {
-    const QString text = own_.Text(input);
-    const bool commaSeparates = DecimalSeparator() != u',';
-    QStringList items;
-    for (const QString& part : text.split(u';')) {
-      if (commaSeparates) {
-        items += part.split(u',');
-      } else {
-        items += part;
-      }
-    }
+    const QStringList items = PairListItems(own_.Text(input));
     std::vector<std::pair<double, double>> pairs;
     for (qsizetype k = 0; k < items.size(); ++k) {
       if (IsBlank(items[k]) && items.size() > 1) {

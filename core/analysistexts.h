@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -75,6 +76,15 @@ inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInp
 constexpr const AnalysisInputInfo& InfoOf(AnalysisInput input) {
   return kAnalysisInputs[static_cast<std::size_t>(input)];
 }
+
+// The inputs that are lists of "a:b" pairs rather than one number.
+constexpr bool IsPairList(AnalysisInput input) {
+  return input == AnalysisInput::ZthPoints || input == AnalysisInput::ZthFoster;
+}
+
+// A list's items: the text split at ';' and, where ',' is not the user's decimal separator, at
+// ','. Each item is meant to be "a:b".
+QStringList PairListItems(const QString& text);
 
 // A default text with the user's decimal separator in place of the point.
 QString LocalDefaultText(AnalysisInput input);

@@ -51,6 +51,16 @@ bool Parses(const QString& text) {
   }
 }
 
+// Every number of a list of "a:b" pairs; its shape is the analysis's to judge.
+bool ListParses(const QString& text) {
+  for (const QString& item : PairListItems(text)) {
+    for (const QString& half : item.split(u':')) {
+      if (!half.trimmed().isEmpty() && !Parses(half)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Design Design::FromParams(const TDesignParams& params) {
@@ -120,7 +130,9 @@ UnparsedTexts TextsThatDoNotParse(const Design& design) {
     if (!text || (info.mayBeEmpty && text->isEmpty())) continue;
     // The regulated supply is a flag, not a number: no decimal separator can make it misread.
     if (info.input == AnalysisInput::Regulated) continue;
-    if (!Parses(*text)) out.analysis.append(info.input);
+    if (!(IsPairList(info.input) ? ListParses(*text) : Parses(*text))) {
+      out.analysis.append(info.input);
+    }
   }
   return out;
 }

@@ -61,7 +61,12 @@ constexpr const char kDefaultDesignFile[] = R"({
     "rth_cs": "",
     "rth_sa": "",
     "channels": "1",
-    "tj_design": ""
+    "tj_design": "",
+    "zth_points": "",
+    "zth_foster": "",
+    "freq_hz": "20",
+    "ilim": "",
+    "t_limit_ms": ""
   }
 }
 )";
