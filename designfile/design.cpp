@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QStringList>
 
 #include "core/calcerror.h"
 #include "core/numbertext.h"
@@ -51,12 +52,13 @@ bool Parses(const QString& text) {
   }
 }
 
-// Every number of a list of "a:b" pairs; its shape is the analysis's to judge.
+// Whether a list reads as "a:b" pairs of numbers here: written where the other decimal separator
+// is used, its commas split it into pieces that are not pairs, or its numbers do not read.
 bool ListParses(const QString& text) {
   for (const QString& item : PairListItems(text)) {
-    for (const QString& half : item.split(u':')) {
-      if (!half.trimmed().isEmpty() && !Parses(half)) return false;
-    }
+    if (item.trimmed().isEmpty()) continue;
+    const QStringList halves = item.split(u':');
+    if (halves.size() != 2 || !Parses(halves[0]) || !Parses(halves[1])) return false;
   }
   return true;
 }
