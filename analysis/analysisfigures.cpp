@@ -80,7 +80,8 @@ QString VerdictText(const LoadFigures& load) {
 QString ShortCircuitText(const ShortCircuitFigures& sc, const AnalysisInputs& in) {
   QStringList over;
   if (sc.tj > in.tjMax) {
-    over += QStringLiteral("Tj = %1 ℃ が Tj,max = %2 ℃ を超えます").arg(Rounded(sc.tj), Rounded(in.tjMax));
+    over += QStringLiteral("Tj = %1 ℃ が Tj,max = %2 ℃ を超えます")
+                .arg(Rounded(sc.tj), Rounded(in.tjMax));
   }
   if (sc.ic > in.icMax) {
     over += QStringLiteral("Ic = %1 A が最大 Ic を超えます").arg(Rounded(sc.ic));

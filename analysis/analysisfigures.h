@@ -88,8 +88,8 @@ struct AnalysisFigureInfo {
   // Whether the figure belongs to this analysis at all; none: always. An absent figure is left
   // out of the text and JSON outputs, so that they read as before where its inputs are empty.
   FigureFlag present = nullptr;
-  FigureWords qualifier = nullptr;      // words the captions add for this load's case
-  const char* yes = nullptr;            // a flag's words in the text output
+  FigureWords qualifier = nullptr;  // words the captions add for this load's case
+  const char* yes = nullptr;        // a flag's words in the text output
   const char* no = nullptr;
 };
 
@@ -304,9 +304,10 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .textCaption = "Tj,max - Tj,pk",
      .unit = "℃",
      .jsonKey = "tj_margin_max",
-     .number = [](const LoadFigures& f) {
-       return f.thermal ? f.thermal->tjMax - f.thermal->tjPeak : kNotComputed;
-     },
+     .number =
+         [](const LoadFigures& f) {
+           return f.thermal ? f.thermal->tjMax - f.thermal->tjPeak : kNotComputed;
+         },
      .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->safe; },
      .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
@@ -315,9 +316,10 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .textCaption = "設計 Tj - Tj,pk",
      .unit = "℃",
      .jsonKey = "tj_margin_design",
-     .number = [](const LoadFigures& f) {
-       return f.thermal ? f.thermal->tjDesign - f.thermal->tjPeak : kNotComputed;
-     },
+     .number =
+         [](const LoadFigures& f) {
+           return f.thermal ? f.thermal->tjDesign - f.thermal->tjPeak : kNotComputed;
+         },
      .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::LowestSafeHz,
@@ -327,9 +329,10 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .jsonKey = "lowest_safe_hz",
      .explanation = "5 Hz から 20 kHz のうち、これより高いすべての周波数で SOA と Tj,max を守れる"
                     "最低の周波数。20 kHz でも守れないときは「--」です",
-     .number = [](const LoadFigures& f) {
-       return f.thermal ? f.thermal->lowestSafeHz.value_or(kNotComputed) : kNotComputed;
-     },
+     .number =
+         [](const LoadFigures& f) {
+           return f.thermal ? f.thermal->lowestSafeHz.value_or(kNotComputed) : kNotComputed;
+         },
      .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->lowestSafeHz; },
      .computed = [](const LoadFigures& f) { return f.thermal && f.thermal->lowestSafeHz; },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},

@@ -267,13 +267,12 @@ AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTex
   Reader::Require(in.zthPoints.empty() || in.zthFoster.empty(), AnalysisInput::ZthFoster,
                   Problem::ZthBothGiven);
   in.freqHz = reader.Read(AnalysisInput::FreqHz);
-  Reader::Require(in.freqHz >= kLowestFreqHz && in.freqHz <= kHighestFreqHz,
-                  AnalysisInput::FreqHz, Problem::FreqOutOfRange);
+  Reader::Require(in.freqHz >= kLowestFreqHz && in.freqHz <= kHighestFreqHz, AnalysisInput::FreqHz,
+                  Problem::FreqOutOfRange);
   in.ilim = reader.ReadOptional(AnalysisInput::Ilim);
   Reader::Require(!in.ilim || *in.ilim > 0, AnalysisInput::Ilim, Problem::IlimNotPositive);
   const std::optional<double> tLimitMs = reader.ReadOptional(AnalysisInput::TLimitMs);
-  Reader::Require(!tLimitMs || *tLimitMs > 0, AnalysisInput::TLimitMs,
-                  Problem::TLimitNotPositive);
+  Reader::Require(!tLimitMs || *tLimitMs > 0, AnalysisInput::TLimitMs, Problem::TLimitNotPositive);
   Reader::Require(!in.ilim || tLimitMs, AnalysisInput::TLimitMs, Problem::IlimWithoutTime);
   Reader::Require(in.ilim || !tLimitMs, AnalysisInput::Ilim, Problem::TimeWithoutIlim);
   in.tLimit = tLimitMs.value_or(0) / 1000;

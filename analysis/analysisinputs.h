@@ -67,11 +67,11 @@ struct AnalysisInputs {
 
   // The transient thermal impedance, as points of the single-pulse curve or as a Foster network;
   // at most one of the two is given, and with neither the analysis is the steady-state bound.
-  std::vector<ZthPoint> zthPoints;      // rising in t, 0 < r ≤ 1 and never falling
+  std::vector<ZthPoint> zthPoints;       // rising in t, 0 < r ≤ 1 and never falling
   std::vector<FosterElement> zthFoster;  // each R ≥ 0 and τ > 0, Σ R = RthJC within 1 %
-  double freqHz = 20;                   // f, the signal's frequency, 0.1 Hz to 100 kHz
-  std::optional<double> ilim;           // A per half, the protection's current limit (> 0)
-  double tLimit = 0;                    // s, its response time (> 0), with ilim
+  double freqHz = 20;                    // f, the signal's frequency, 0.1 Hz to 100 kHz
+  std::optional<double> ilim;            // A per half, the protection's current limit (> 0)
+  double tLimit = 0;                     // s, its response time (> 0), with ilim
 
   bool HasZth() const { return !zthPoints.empty() || !zthFoster.empty(); }
 

@@ -31,10 +31,10 @@ constexpr double kTjRefineWithin = 0.02;
 // The ceiling of a level's Tj is taken this much higher than its bound, for the quadratic
 // pieces' interpolation error.
 constexpr double kCeilingSpare = 1e-5;
-// The plot's frequencies: 5 Hz to 20 kHz at 73 points, 1/6 octave apart.
-constexpr int kSweepPoints = 73;
+// The plot's frequencies: 5 Hz to 20 kHz at 49 points, 1/4 octave apart.
+constexpr int kSweepPoints = 49;
 // The drive range's sampling: even steps from 0 to the top, and the stage's bends.
-constexpr int kLevelSteps = 16;
+constexpr int kLevelSteps = 12;
 // The lowest safe frequency is bisected in log f to this ratio.
 constexpr double kLowestSafeRatio = 1 + 1e-3;
 // Single pulses the SOA chart draws, besides half a period at f.
@@ -80,43 +80,50 @@ struct PieceWeights {
 // The rise of the whole network at the end of each piece, every element stepped together. For
 // each element one pass from rest gives its state after a period, S; the periodic state starts at
 // S/(1 − e^(−1/(fτ))), and a second pass from there gives every piece's end.
-std::vector<double> NetworkRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces,
-                                double hz) {
+void NetworkRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces, double hz,
+                 std::vector<double>& rise) {
   const std::vector<FosterElement>& elements = zth.Elements();
   const std::size_t m = elements.size();
-  // Each element's decay and weights over the current piece length, R folded in.
-  std::vector<double> a(m);
-  std::vector<double> c0(m);
-  std::vector<double> cm(m);
-  std::vector<double> c1(m);
-  std::vector<double> theta(m, 0);
+  // Each run of equal pieces (a stretch between two knots) has its decays and weights, R folded
+  // in, worked out once for both passes: a, c0, cm, c1 for each element in turn.
+  thread_local std::vector<double> weights;
+  thread_local std::vector<double> theta;
+  weights.clear();
+  theta.assign(m, 0);
   double lastLength = -1;
-  const auto step = [&](const PowerPiece& p) {
-    if (p.length != lastLength) {
-      for (std::size_t i = 0; i < m; ++i) {
-        const PieceWeights w(p.length / (2 * kPi * hz * elements[i].tau));
-        a[i] = w.a;
-        c0[i] = elements[i].r * w.w0;
-        cm[i] = elements[i].r * w.wm;
-        c1[i] = elements[i].r * w.w1;
+  for (const PowerPiece& p : pieces) {
+    if (p.length == lastLength) continue;
+    lastLength = p.length;
+    for (const FosterElement& e : elements) {
+      const PieceWeights w(p.length / (2 * kPi * hz * e.tau));
+      weights.insert(weights.end(), {w.a, e.r * w.w0, e.r * w.wm, e.r * w.w1});
+    }
+  }
+  const auto pass = [&](bool record) {
+    double length = -1;
+    const double* w = weights.data() - 4 * m;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      const PowerPiece& p = pieces[k];
+      if (p.length != length) {
+        length = p.length;
+        w += 4 * m;
       }
-      lastLength = p.length;
+      double sum = 0;
+      for (std::size_t i = 0; i < m; ++i) {
+        const double* wi = w + 4 * i;
+        theta[i] = wi[0] * theta[i] + wi[1] * p.p0 + wi[2] * p.pm + wi[3] * p.p1;
+        sum += theta[i];
+      }
+      if (record) rise[k] = sum;
     }
-    double sum = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-      theta[i] = a[i] * theta[i] + c0[i] * p.p0 + cm[i] * p.pm + c1[i] * p.p1;
-      sum += theta[i];
-    }
-    return sum;
   };
-  for (const PowerPiece& p : pieces) step(p);
+  pass(false);
   for (std::size_t i = 0; i < m; ++i) {
     const double decay = -std::expm1(-1 / (hz * elements[i].tau));
     theta[i] = decay > 0 ? theta[i] / decay : 0;
   }
-  std::vector<double> rise(pieces.size());
-  for (std::size_t k = 0; k < pieces.size(); ++k) rise[k] = step(pieces[k]);
-  return rise;
+  rise.resize(pieces.size());
+  pass(true);
 }
 
 // The largest of the rises at the ends of the pieces, refined by the parabola through it and its
@@ -201,6 +208,7 @@ class ThermalModel {
       const VceIc d = cycle.DeviceAt(theta);
       return d.vce * d.ic;
     };
+    level.pieces.reserve(kPiecesPerCycle + knots.size());
     double sum = 0;
     double high = 0;
     for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
@@ -228,7 +236,9 @@ class ThermalModel {
 
   // The highest Tj over the period of one level at hz.
   double PeakAt(const LevelCycle& level, double hz) const {
-    return level.tc + LargestRise(level.pieces, NetworkRise(zth_, level.pieces, hz));
+    thread_local std::vector<double> rise;
+    NetworkRise(zth_, level.pieces, hz, rise);
+    return level.tc + LargestRise(level.pieces, rise);
   }
 
   // Tj,pk at hz over the grid of drive levels, refined by the parabola through the best level and
@@ -340,8 +350,9 @@ class ThermalModel {
 std::optional<double> LowestSafe(const ThermalModel& model, const LoadThermal& t) {
   std::vector<FrequencyTemperature> known = t.sweep;
   known.insert(known.end(), t.reported.begin(), t.reported.end());
-  std::sort(known.begin(), known.end(),
-            [](const FrequencyTemperature& a, const FrequencyTemperature& b) { return a.hz < b.hz; });
+  std::sort(
+      known.begin(), known.end(),
+      [](const FrequencyTemperature& a, const FrequencyTemperature& b) { return a.hz < b.hz; });
   double failing = 0;
   for (const FrequencyTemperature& p : known) {
     if (p.tj > t.tjMax) failing = std::max(failing, p.hz);
@@ -381,7 +392,9 @@ double CasePathPerWatt(const AnalysisInputs& in) {
 
 std::vector<double> PeriodicRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces,
                                  double hz) {
-  return NetworkRise(zth, pieces, hz);
+  std::vector<double> rise;
+  NetworkRise(zth, pieces, hz, rise);
+  return rise;
 }
 
 std::optional<ThermalNetworkFigures> NetworkOf(const AnalysisInputs& in) {
@@ -442,9 +455,9 @@ LoadThermal AnalyseThermal(const AnalysisInputs& in, const FosterNetwork& zth,
   for (double hz : LogSpaced(kLowestSweepHz, kHighestSweepHz, kSweepPoints)) {
     t.sweep.push_back({hz, model.GridPeak(hz).value});
   }
-  const auto above = std::lower_bound(
-      t.sweep.begin(), t.sweep.end(), in.freqHz,
-      [](const FrequencyTemperature& p, double hz) { return p.hz < hz; });
+  const auto above =
+      std::lower_bound(t.sweep.begin(), t.sweep.end(), in.freqHz,
+                       [](const FrequencyTemperature& p, double hz) { return p.hz < hz; });
   if (above == t.sweep.end() || above->hz != in.freqHz) {
     t.sweep.insert(above, {in.freqHz, t.tjPeak});
   }

@@ -40,12 +40,12 @@ struct PulsedLimit {
 
 // The thermal figures of one load, and the data the window's plots draw.
 struct LoadThermal {
-  double freqHz = 0;  // f, the signal's frequency
-  double tjPeak = 0;  // °C: Tj,pk(f), over the period and every drive level up to the overdrive
-  double tjMean = 0;  // °C: Tj averaged over the period at the drive level of Tj,pk
-  double tc = 0;      // °C: the case, held at its mean, at the drive level of Tj,pk
-  double drive = 0;   // V peak: the drive level of Tj,pk
-  double tjMax = 0;   // °C
+  double freqHz = 0;    // f, the signal's frequency
+  double tjPeak = 0;    // °C: Tj,pk(f), over the period and every drive level up to the overdrive
+  double tjMean = 0;    // °C: Tj averaged over the period at the drive level of Tj,pk
+  double tc = 0;        // °C: the case, held at its mean, at the drive level of Tj,pk
+  double drive = 0;     // V peak: the drive level of Tj,pk
+  double tjMax = 0;     // °C
   double tjDesign = 0;  // °C
   bool safe = true;     // Tj,pk(f) ≤ Tj,max
   // The lowest frequency in 5 Hz to 20 kHz above which the load passes every test (the thermal
@@ -55,10 +55,11 @@ struct LoadThermal {
 
   // Tj(t) over one period at f at the drive level of Tj,pk, t rising from 0 to 1/f.
   std::vector<TimeTemperature> period;
-  // Tj,pk against frequency for the plot, 5 Hz to 20 kHz every 1/6 octave and f itself, rising in
-  // frequency; from the sampled drive levels only (MODEL.md says by how much that may fall short).
+  // Tj,pk against frequency for the plot, 5 Hz to 20 kHz every 1/4 octave and f itself (its
+  // refined figure), rising in frequency; the drive level by the parabola through the sampled
+  // levels (MODEL.md says how close that comes).
   std::vector<FrequencyTemperature> sweep;
-  // Tj,pk at the command line's frequencies (kReportedFrequencies), the drive level refined.
+  // Tj,pk at the command line's frequencies (kReportedFrequencies), as the sweep finds it.
   std::vector<FrequencyTemperature> reported;
   // The single-pulse limits at this load's Tc: 1 ms, 10 ms, 100 ms and half a period at f.
   std::vector<PulsedLimit> pulsed;
@@ -66,9 +67,9 @@ struct LoadThermal {
 
 // The network the analysis works from, and the Zth plot's data.
 struct ThermalNetworkFigures {
-  FosterNetwork network;          // as typed, or fitted to the points
-  std::vector<ZthPoint> points;   // the user's points; empty for a network typed as such
-  double maxFitError = 0;         // a fraction of RthJC; 0 for a network typed as such
+  FosterNetwork network;         // as typed, or fitted to the points
+  std::vector<ZthPoint> points;  // the user's points; empty for a network typed as such
+  double maxFitError = 0;        // a fraction of RthJC; 0 for a network typed as such
   // Zth(t) of the network, log-spaced over the points' decades (or 1e-4·τmin to 10·τmax for a
   // typed network), for a log-log plot: t in s, Zth in °C/W.
   std::vector<double> curveT;
@@ -86,7 +87,7 @@ struct ShortCircuitFigures {
 };
 
 // The command line's frequencies for tj_peak_vs_hz.
-inline constexpr double kReportedFrequencies[] = {5,   10,   20,   50,   100,  200,
+inline constexpr double kReportedFrequencies[] = {5,   10,   20,   50,   100,   200,
                                                   500, 1000, 2000, 5000, 10000, 20000};
 // The frequencies the lowest safe frequency is sought between.
 inline constexpr double kLowestSweepHz = 5;

@@ -262,8 +262,9 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
       first = k;
       continue;
     }
-    others[k] = std::async(std::launch::async,
-                           [&in, k, zth] { return AnalyseLoad(in, in.loads[k], in.phaseDeg, zth); });
+    others[k] = std::async(std::launch::async, [&in, k, zth] {
+      return AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
+    });
   }
   std::exception_ptr failure;
   if (first) {

@@ -33,10 +33,10 @@ enum class AnalysisInput {
   TjDesign,     // the junction temperature the heat sink is sized for, °C; empty: Tj,max − 25
   ZthPoints,    // the single-pulse transient thermal response as "t:r, t:r, ..." (t in s, r a
                 // fraction of RthJC), 3 to 12 points; may be empty
-  ZthFoster,    // or as a Foster network "R:τ, R:τ, ..." (°C/W, s), 1 to 6 elements; may be empty
-  FreqHz,       // the signal's frequency, Hz
-  Ilim,         // the protection's current limit per half, A; may be empty
-  TLimitMs,     // the protection's response time, ms; given with Ilim or not at all
+  ZthFoster,  // or as a Foster network "R:τ, R:τ, ..." (°C/W, s), 1 to 6 elements; may be empty
+  FreqHz,     // the signal's frequency, Hz
+  Ilim,       // the protection's current limit per half, A; may be empty
+  TLimitMs,   // the protection's response time, ms; given with Ilim or not at all
 };
 
 inline constexpr std::size_t kAnalysisInputCount = 22;

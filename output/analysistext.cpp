@@ -75,15 +75,14 @@ QByteArray ZthJson(const ThermalNetworkFigures& zth) {
     if (k > 0) foster += ", ";
     foster += '[' + JsonNumber(elements[k].r) + ", " + JsonNumber(elements[k].tau) + ']';
   }
-  return R"({"foster": )" + foster + R"(], "max_fit_error": )" + JsonNumber(zth.maxFitError) +
-         '}';
+  return R"({"foster": )" + foster + R"(], "max_fit_error": )" + JsonNumber(zth.maxFitError) + '}';
 }
 
 QByteArray ShortCircuitJson(const std::optional<ShortCircuitFigures>& sc) {
   if (!sc) return "null";
-  return R"({"tj": )" + JsonNumber(sc->tj) + R"(, "safe": )" + JsonBool(sc->safe) +
-         R"(, "tc": )" + JsonNumber(sc->tc) + R"(, "vce": )" + JsonNumber(sc->vce) +
-         R"(, "ic": )" + JsonNumber(sc->ic) + '}';
+  return R"({"tj": )" + JsonNumber(sc->tj) + R"(, "safe": )" + JsonBool(sc->safe) + R"(, "tc": )" +
+         JsonNumber(sc->tc) + R"(, "vce": )" + JsonNumber(sc->vce) + R"(, "ic": )" +
+         JsonNumber(sc->ic) + '}';
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ const QColor kMarkedField(255, 215, 215);  // the background of a field that doe
 // is for; the table's order is the order on the screen.
 enum class InputGroup { LoadAndDrive, Supply, Stage, HeatSink, SecondBreakdown, Transient };
 
-constexpr const char* kGroupTitles[] = {"負荷と駆動", "電源", "出力段",
+constexpr const char* kGroupTitles[] = {"負荷と駆動", "電源",     "出力段",
                                         "放熱器",     "二次降伏", "過渡熱抵抗と保護"};
 
 struct OwnField {

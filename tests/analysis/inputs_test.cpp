@@ -63,13 +63,14 @@ const QString kPointsTimes =
 const QString kPointsFraction = QStringLiteral(
     "過渡熱抵抗の点の r は Rth(j-c) に対する比で、0 より大きく 1 以下、時間とともに減らない値で"
     "入力してください");
-const QString kFosterCount = QStringLiteral("Foster 回路の R:τ は 1 組から 6 組まで入力してください");
+const QString kFosterCount =
+    QStringLiteral("Foster 回路の R:τ は 1 組から 6 組まで入力してください");
 const QString kFosterNotPositive =
     QStringLiteral("Foster 回路の R は 0 以上の ℃/W、τ は 0 より大きい秒数で入力してください");
 const QString kFosterSum = QStringLiteral(
     "Foster 回路の R の合計は Rth(j-c) に合わせてください (1 % 以内の違いまで許します)");
-const QString kZthBoth = QStringLiteral(
-    "過渡熱抵抗は点 t:r か Foster 回路 R:τ のどちらか一方だけを入力してください");
+const QString kZthBoth =
+    QStringLiteral("過渡熱抵抗は点 t:r か Foster 回路 R:τ のどちらか一方だけを入力してください");
 const QString kFreq = QStringLiteral("信号周波数 f は 0.1 Hz から 100 kHz までで入力してください");
 const QString kIlim =
     QStringLiteral("電流制限 Ilim は 0 より大きい値で入力するか、空欄にしてください");
@@ -310,8 +311,9 @@ TEST_F(AnalysisInputsTest, EachBadTextNamedWithItsMessage) {
       {{{A::ZthPoints, "0.001:0.1, , 0.01:0.3, 1:1"}}, A::ZthPoints, kNotPairs},
       {{{A::ZthPoints, "0.001:0.1, 0.01:x, 1:1"}}, A::ZthPoints, NotANumber("x")},
       {{{A::ZthPoints, "0.001:0.1, 1:1"}}, A::ZthPoints, kPointsCount},
-      {{{A::ZthPoints, "1:0.1, 2:0.2, 3:0.3, 4:0.4, 5:0.5, 6:0.6, 7:0.7, 8:0.8, 9:0.9, 10:0.95, "
-                        "11:0.97, 12:0.98, 13:1"}},
+      {{{A::ZthPoints,
+         "1:0.1, 2:0.2, 3:0.3, 4:0.4, 5:0.5, 6:0.6, 7:0.7, 8:0.8, 9:0.9, 10:0.95, "
+         "11:0.97, 12:0.98, 13:1"}},
        A::ZthPoints,
        kPointsCount},
       {{{A::ZthPoints, "0.01:0.3, 0.001:0.1, 1:1"}}, A::ZthPoints, kPointsTimes},

@@ -42,9 +42,13 @@ TEST(JunctionTemperature, PulseTrainsAgainstTheClosedForm) {
     int piecesOn;   // the pulse cut into this many pieces, the gap into as many again
   };
   const Row rows[] = {
-      {1e-3, 2e-3, 1}, {1e-3, 50e-3, 1}, {5e-3, 50e-3, 7}, {0.2, 0.25, 3},
+      {1e-3, 2e-3, 1},
+      {1e-3, 50e-3, 1},
+      {5e-3, 50e-3, 7},
+      {0.2, 0.25, 3},
       // Far faster than every τ: the rise settles at the mean; far slower: the full P·RthJC.
-      {1e-7, 2e-7, 1}, {100, 1000, 2},
+      {1e-7, 2e-7, 1},
+      {100, 1000, 2},
   };
   const FosterNetwork zth = FourElements();
   constexpr double kWatts = 120;
@@ -52,8 +56,10 @@ TEST(JunctionTemperature, PulseTrainsAgainstTheClosedForm) {
     const double hz = 1 / row.period;
     const double on = 2 * kPi * row.tp / row.period;
     std::vector<PowerPiece> pieces;
-    for (int k = 0; k < row.piecesOn; ++k) pieces.push_back({on / row.piecesOn, kWatts, kWatts, kWatts});
-    for (int k = 0; k < row.piecesOn; ++k) pieces.push_back({(2 * kPi - on) / row.piecesOn, 0, 0, 0});
+    for (int k = 0; k < row.piecesOn; ++k)
+      pieces.push_back({on / row.piecesOn, kWatts, kWatts, kWatts});
+    for (int k = 0; k < row.piecesOn; ++k)
+      pieces.push_back({(2 * kPi - on) / row.piecesOn, 0, 0, 0});
     const std::vector<double> rise = PeriodicRise(zth, pieces, hz);
     const double atPulseEnd = rise[static_cast<std::size_t>(row.piecesOn) - 1];
     EXPECT_LT(Relative(atPulseEnd, PulseTrainRise(zth, kWatts, row.tp, row.period)), 1e-12)
@@ -205,10 +211,10 @@ TEST(JunctionTemperature, PlotDataAndPulsedLimits) {
   ASSERT_EQ(t.reported.size(), std::size(kReportedFrequencies));
   EXPECT_TRUE(std::any_of(t.sweep.begin(), t.sweep.end(),
                           [&](const FrequencyTemperature& p) { return p.hz == in.freqHz; }));
-  // The sweep samples fewer drive levels: never above the refined figure.
+  // At f the sweep holds the refined figure.
   for (const FrequencyTemperature& p : t.sweep) {
     if (p.hz == 20) {
-      EXPECT_LE(p.tj, t.tjPeak);
+      EXPECT_EQ(p.tj, t.tjPeak);
     }
   }
   ASSERT_EQ(t.pulsed.size(), 4U);

@@ -190,8 +190,8 @@ TEST(AnalysisText, ThermalFiguresOnlyWithATransientImpedance) {
   LoadFigures load = testing_support::FiguresApart();
   AnalysisResult plain = Result(45, 1, {load, std::nullopt, std::nullopt});
   const QByteArray without = AnalysisJson(plain);
-  for (const char* key : {"tj_peak", "tj_mean", "thermal_safe", "lowest_safe_hz",
-                          "tj_peak_vs_hz", "zth", "short_circuit"}) {
+  for (const char* key : {"tj_peak", "tj_mean", "thermal_safe", "lowest_safe_hz", "tj_peak_vs_hz",
+                          "zth", "short_circuit"}) {
     EXPECT_FALSE(without.contains(QByteArray("\"") + key + '"')) << key;
   }
   EXPECT_FALSE(AnalysisText(plain).contains(QStringLiteral("Tj,pk")));
@@ -243,12 +243,14 @@ TEST(AnalysisText, ThermalFiguresOnlyWithATransientImpedance) {
   EXPECT_FALSE(sc.value("safe").toBool(true));
 
   const QString text = AnalysisText(withZth);
-  EXPECT_TRUE(text.contains(QStringLiteral("\n  Tj,pk = 131.5℃ (1個あたり)\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  Tj,pk = 131.5℃ (1個あたり)\n")))
+      << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\n  Tj,max: 守れます\n"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\n  安全な最低周波数 = --\n"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("短絡: Tc = 40℃, Vce = 44V, Ic = 6A, Tj = 120.5℃: "
-                                           "短絡で SOA外: Ic = 6 A が二次降伏の 3 A (DC, Tc で軽減) "
-                                           "を超えます")))
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("短絡: Tc = 40℃, Vce = 44V, Ic = 6A, Tj = 120.5℃: "
+                                   "短絡で SOA外: Ic = 6 A が二次降伏の 3 A (DC, Tc で軽減) "
+                                   "を超えます")))
       << text.toStdString();
 }
 
