@@ -17,6 +17,9 @@ namespace {
 // smooth curve are met far better than a datasheet's curve can be read; the fit keeps only the
 // few it needs (at most one more than the points).
 constexpr int kLadderPerDecade = 64;
+// Points strewn over many decades get fewer rungs to a decade, so that the fit's cost stays
+// bounded whatever the times typed.
+constexpr int kMostRungs = 1200;
 // The weight of the row that asks for Σ R_i = RthJC: large against the points' rows, so that the
 // sum is met before the rescaling that makes it exact moves the curve.
 constexpr double kSumWeight = 1e3;
@@ -149,7 +152,8 @@ ZthFit FitFoster(const std::vector<ZthPoint>& points, double rthJC) {
   // Fitted as fractions of RthJC, w_j ≥ 0 with Σ w_j = 1, then scaled.
   const double fromDecade = std::floor(std::log10(points.front().t)) - 1;
   const double toDecade = std::ceil(std::log10(points.back().t)) + 1;
-  const int count = static_cast<int>(std::lround((toDecade - fromDecade) * kLadderPerDecade)) + 1;
+  const double perDecade = std::min<double>(kLadderPerDecade, kMostRungs / (toDecade - fromDecade));
+  const int count = static_cast<int>(std::lround((toDecade - fromDecade) * perDecade)) + 1;
   const std::vector<double> taus =
       LogSpaced(std::pow(10.0, fromDecade), std::pow(10.0, toDecade), count);
 
