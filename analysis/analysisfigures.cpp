@@ -3,6 +3,8 @@
 
 #include "analysis/analysisfigures.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 #include "core/numbertext.h"
@@ -61,12 +63,38 @@ QString LimitName(SoaLimit limit) {
 
 QString VerdictText(const LoadFigures& load) {
   QString text = ConductingVerdict(load.verdict);
+  if (load.thermal && !load.thermal->safe) {
+    // The dissipation is judged by the junction's temperature instead of the steady-state Pc.
+    text += QStringLiteral("／Tj,pk = %1 ℃ が Tj,max = %2 ℃ を超えます (f = %3 Hz)")
+                .arg(Rounded(load.thermal->tjPeak), Rounded(load.thermal->tjMax),
+                     Rounded(load.thermal->freqHz));
+  }
   if (!load.vceoCoversOffDevice) {
     // The off device sees nearly twice the supply; the conducting side's verdict does not show it.
     text +=
         QStringLiteral("／オフ側 Vce = %1 V が Vceo を超えます").arg(Rounded(load.offDeviceVceMax));
   }
   return text;
+}
+
+QString ShortCircuitText(const ShortCircuitFigures& sc, const AnalysisInputs& in) {
+  QStringList over;
+  if (sc.tj > in.tjMax) {
+    over += QStringLiteral("Tj = %1 ℃ が Tj,max = %2 ℃ を超えます")
+                .arg(Rounded(sc.tj), Rounded(in.tjMax));
+  }
+  if (sc.ic > in.icMax) {
+    over += QStringLiteral("Ic = %1 A が最大 Ic を超えます").arg(Rounded(sc.ic));
+  }
+  if (sc.ic > sc.sbIc) {
+    over += QStringLiteral("Ic = %1 A が二次降伏の %2 A (DC, Tc で軽減) を超えます")
+                .arg(Rounded(sc.ic), Rounded(sc.sbIc));
+  }
+  if (sc.vce > in.vceo) {
+    over += QStringLiteral("Vce = %1 V が Vceo を超えます").arg(Rounded(sc.vce));
+  }
+  if (over.isEmpty()) return QStringLiteral("安全 (Tj = %1 ℃)").arg(Rounded(sc.tj));
+  return QStringLiteral("短絡で SOA外: ") + over.join(QStringLiteral("／"));
 }
 
 QString WindowCaption(const AnalysisFigureInfo& info, const LoadFigures* load) {

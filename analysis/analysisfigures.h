@@ -37,15 +37,22 @@ enum class AnalysisFigure {
   RthSaMaxEighthNoise,  // the same for the one-eighth-power noise, °C/W
   CaseTemperature,      // Tc at the worst mean, on the shared heat sink or the user's own, °C
   OffDeviceVce,         // the largest Vce of the device that is off, V
-  Verdict,              // in words
+  // With a transient thermal impedance only (absent otherwise, see AnalysisFigureInfo::present).
+  TjPeak,          // Tj,pk at the signal's frequency, °C
+  TjMean,          // Tj averaged over the period at the drive level of Tj,pk, °C
+  TjMarginMax,     // Tj,max − Tj,pk, °C
+  TjMarginDesign,  // the design Tj − Tj,pk, °C
+  LowestSafeHz,    // the lowest frequency the load passes at, Hz; none below 20 kHz: not computed
+  Verdict,         // in words
   // Only the command line's outputs carry these.
   WorstMeanVp,          // the amplitude where the mean dissipation peaks, V peak
   TcOnSharedSink,       // whether Tc is on the shared heat sink
   Safe,                 // whether the conducting device stays inside its derated SOA
   VceoCoversOffDevice,  // whether Vceo covers the device that is off
+  ThermalSafe,          // whether Tj,pk stays at or below Tj,max; with a transient impedance only
 };
 
-inline constexpr std::size_t kAnalysisFigureCount = 23;
+inline constexpr std::size_t kAnalysisFigureCount = 29;
 
 // How a figure is written.
 enum class FigureFormat {
@@ -78,8 +85,11 @@ struct AnalysisFigureInfo {
   FigureFlag flag = nullptr;            // a flag's answer; for a heat sink, whether one suffices
   FigureFlag warns = nullptr;           // where the window shows the figure in red; none: never
   FigureFlag computed = nullptr;        // whether the analysis gave the figure; none: always
-  FigureWords qualifier = nullptr;      // words the captions add for this load's case
-  const char* yes = nullptr;            // a flag's words in the text output
+  // Whether the figure belongs to this analysis at all; none: always. An absent figure is left
+  // out of the text and JSON outputs, so that they read as before where its inputs are empty.
+  FigureFlag present = nullptr;
+  FigureWords qualifier = nullptr;  // words the captions add for this load's case
+  const char* yes = nullptr;        // a flag's words in the text output
   const char* no = nullptr;
 };
 
@@ -248,7 +258,7 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .format = FigureFormat::Flag,
      .textCaption = "SOA",
      .jsonKey = "safe",
-     .flag = [](const LoadFigures& f) { return f.verdict.safe; },
+     .flag = [](const LoadFigures& f) { return f.Safe(); },
      .yes = "安全",
      .no = "外れます"},
     {.figure = AnalysisFigure::OffDeviceVce,
@@ -267,14 +277,81 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .flag = [](const LoadFigures& f) { return f.vceoCoversOffDevice; },
      .yes = "足ります",
      .no = "足りません"},
+    {.figure = AnalysisFigure::TjPeak,
+     .windowCaption = "最高接合部温度 Tj,pk",
+     .textCaption = "Tj,pk",
+     .unit = "℃",
+     .jsonKey = "tj_peak",
+     .explanation = "信号周波数 f の 1 周期とすべての出力レベルを通じた接合部温度の最高値。"
+                    "過渡熱抵抗で求め、ケースは平均損失での温度に保たれるとします",
+     .perDevice = true,
+     .number = [](const LoadFigures& f) { return f.thermal ? f.thermal->tjPeak : kNotComputed; },
+     .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->safe; },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
+     .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
+    {.figure = AnalysisFigure::TjMean,
+     .windowCaption = "平均接合部温度 Tj,mean",
+     .textCaption = "Tj,mean",
+     .unit = "℃",
+     .jsonKey = "tj_mean",
+     .explanation = "Tj,pk となる出力レベルでの、1 周期の接合部温度の平均",
+     .perDevice = true,
+     .number = [](const LoadFigures& f) { return f.thermal ? f.thermal->tjMean : kNotComputed; },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
+     .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
+    {.figure = AnalysisFigure::TjMarginMax,
+     .windowCaption = "Tj,max までの余裕",
+     .textCaption = "Tj,max - Tj,pk",
+     .unit = "℃",
+     .jsonKey = "tj_margin_max",
+     .number =
+         [](const LoadFigures& f) {
+           return f.thermal ? f.thermal->tjMax - f.thermal->tjPeak : kNotComputed;
+         },
+     .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->safe; },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
+     .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
+    {.figure = AnalysisFigure::TjMarginDesign,
+     .windowCaption = "設計 Tj までの余裕",
+     .textCaption = "設計 Tj - Tj,pk",
+     .unit = "℃",
+     .jsonKey = "tj_margin_design",
+     .number =
+         [](const LoadFigures& f) {
+           return f.thermal ? f.thermal->tjDesign - f.thermal->tjPeak : kNotComputed;
+         },
+     .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
+     .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
+    {.figure = AnalysisFigure::LowestSafeHz,
+     .windowCaption = "安全な最低周波数",
+     .textCaption = "安全な最低周波数",
+     .unit = "Hz",
+     .jsonKey = "lowest_safe_hz",
+     .explanation = "5 Hz から 20 kHz のうち、これより高いすべての周波数で SOA と Tj,max を守れる"
+                    "最低の周波数。20 kHz でも守れないときは「--」です",
+     .number =
+         [](const LoadFigures& f) {
+           return f.thermal ? f.thermal->lowestSafeHz.value_or(kNotComputed) : kNotComputed;
+         },
+     .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->lowestSafeHz; },
+     .computed = [](const LoadFigures& f) { return f.thermal && f.thermal->lowestSafeHz; },
+     .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
+    {.figure = AnalysisFigure::ThermalSafe,
+     .format = FigureFormat::Flag,
+     .textCaption = "Tj,max",
+     .jsonKey = "thermal_safe",
+     .flag = [](const LoadFigures& f) { return f.thermal && f.thermal->safe; },
+     .present = [](const LoadFigures& f) { return f.thermal.has_value(); },
+     .yes = "守れます",
+     .no = "超えます"},
     {.figure = AnalysisFigure::Verdict,
      .format = FigureFormat::Verdict,
      .windowCaption = "判定",
-     .warns = [](const LoadFigures& f) { return !f.verdict.safe || !f.vceoCoversOffDevice; }},
+     .warns = [](const LoadFigures& f) { return !f.Safe() || !f.vceoCoversOffDevice; }},
 }};
 
 // The window's rows.
-inline constexpr std::size_t kWindowFigureCount = 19;
+inline constexpr std::size_t kWindowFigureCount = 24;
 
 constexpr const AnalysisFigureInfo& InfoOf(AnalysisFigure figure) {
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
@@ -349,6 +426,10 @@ QString VerdictText(const LoadFigures& load);
 // value rounded to a number of significant digits, for figures worth no more: a verdict in words,
 // a legend, a cursor position.
 double RoundSignificant(double value, int digits);
+
+// The short circuit in words: "安全 (Tj = … ℃)", or which limit it passes and by how much; its
+// numbers to four significant digits.
+QString ShortCircuitText(const ShortCircuitFigures& sc, const AnalysisInputs& in);
 
 // What the second breakdown, dissipation and other limits are called in the window.
 QString LimitName(SoaLimit limit);

@@ -64,6 +64,40 @@ QString Wording(AnalysisInputProblem problem) {
       return QStringLiteral("SOA解析には 0 以上の電源出力インピーダンスが必要です");
     case AnalysisInputProblem::LoadNegative:
       return QStringLiteral("SOA解析には 0 以上の負荷が必要です (0 は負荷なし)");
+    case AnalysisInputProblem::ZthNotPairs:
+      return QStringLiteral(
+          "過渡熱抵抗は「a:b」の組を「,」か「;」で区切って入力してください "
+          "(小数点が「,」の環境では「;」で区切ります)");
+    case AnalysisInputProblem::ZthPointsCount:
+      return QStringLiteral("過渡熱抵抗の点 t:r は 3 点から 12 点まで入力してください");
+    case AnalysisInputProblem::ZthPointsTimes:
+      return QStringLiteral(
+          "過渡熱抵抗の点の時間 t は 0 より大きい秒数で、短い順に入力してください");
+    case AnalysisInputProblem::ZthPointsFraction:
+      return QStringLiteral(
+          "過渡熱抵抗の点の r は Rth(j-c) に対する比で、0 より大きく 1 以下、"
+          "時間とともに減らない値で入力してください");
+    case AnalysisInputProblem::ZthFosterCount:
+      return QStringLiteral("Foster 回路の R:τ は 1 組から 6 組まで入力してください");
+    case AnalysisInputProblem::ZthFosterNotPositive:
+      return QStringLiteral(
+          "Foster 回路の R は 0 以上の ℃/W、τ は 0 より大きい秒数で入力してください");
+    case AnalysisInputProblem::ZthFosterSum:
+      return QStringLiteral(
+          "Foster 回路の R の合計は Rth(j-c) に合わせてください (1 % 以内の違いまで許します)");
+    case AnalysisInputProblem::ZthBothGiven:
+      return QStringLiteral(
+          "過渡熱抵抗は点 t:r か Foster 回路 R:τ のどちらか一方だけを入力してください");
+    case AnalysisInputProblem::FreqOutOfRange:
+      return QStringLiteral("信号周波数 f は 0.1 Hz から 100 kHz までで入力してください");
+    case AnalysisInputProblem::IlimNotPositive:
+      return QStringLiteral("電流制限 Ilim は 0 より大きい値で入力するか、空欄にしてください");
+    case AnalysisInputProblem::TLimitNotPositive:
+      return QStringLiteral("保護の応答時間は 0 より大きい ms で入力するか、空欄にしてください");
+    case AnalysisInputProblem::IlimWithoutTime:
+      return QStringLiteral("電流制限 Ilim を入力したときは、保護の応答時間も入力してください");
+    case AnalysisInputProblem::TimeWithoutIlim:
+      return QStringLiteral("保護の応答時間を入力したときは、電流制限 Ilim も入力してください");
   }
   return QString();
 }

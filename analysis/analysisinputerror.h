@@ -42,6 +42,19 @@ enum class AnalysisInputProblem {
   VccNotAboveVsat,                  //
   SupplyRoNegative,                 //
   LoadNegative,                     //
+  ZthNotPairs,                      // a list that is not "a:b" pairs between ',' or ';'
+  ZthPointsCount,                   // fewer than 3 or more than 12 points
+  ZthPointsTimes,                   // a time not above zero, or not above the one before
+  ZthPointsFraction,                // r outside 0 (excluded) to 1, or falling
+  ZthFosterCount,                   // fewer than 1 or more than 6 elements
+  ZthFosterNotPositive,             // an R below zero or a τ not above zero
+  ZthFosterSum,                     // Σ R more than 1 % away from RthJC
+  ZthBothGiven,                     // points and a network both given
+  FreqOutOfRange,                   // f outside 0.1 Hz to 100 kHz
+  IlimNotPositive,                  //
+  TLimitNotPositive,                //
+  IlimWithoutTime,                  // a current limit without its response time
+  TimeWithoutIlim,                  // a response time without its current limit
 };
 
 // A text that does not parse or is out of range for the analysis: the text it is about, and what

@@ -3,8 +3,11 @@
 
 #include "analysis/analysisinputs.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/calcerror.h"
 #include "core/derating.h"
@@ -22,6 +25,14 @@ constexpr double kLargestOverdriveDb = 40;
 // temperature of 260 °C, that is by 100 % over 235 °C.
 constexpr double kDefaultSbDerating = 100.0 / 235;
 constexpr double kTjDesignBelowTjMax = 25;  // °C of headroom when no design Tj is typed
+constexpr std::size_t kFewestZthPoints = 3;
+constexpr std::size_t kMostZthPoints = 12;
+constexpr std::size_t kMostFosterElements = 6;
+constexpr double kLowestFreqHz = 0.1;
+constexpr double kHighestFreqHz = 100e3;
+// How far Σ R of a typed Foster network may stray from RthJC: datasheets round each R to two or
+// three digits.
+constexpr double kFosterSumTolerance = 0.01;
 
 // The design inputs as the main window has them, with a derated-dissipation label of its own: the
 // main window's derating runs on it without touching the main window's label.
@@ -49,6 +60,22 @@ class Reader {
 
   double Read(DesignInput input) const { return Parse(design_.Text(input), input); }
   double Read(AnalysisInput input) const { return Parse(own_.Text(input), input); }
+  // A list of "a:b" pairs, between ';' or, where ',' is not the decimal separator, ','.
+  std::vector<std::pair<double, double>> ReadPairs(AnalysisInput input) const {
+    const QStringList items = PairListItems(own_.Text(input));
+    std::vector<std::pair<double, double>> pairs;
+    for (qsizetype k = 0; k < items.size(); ++k) {
+      if (IsBlank(items[k]) && items.size() > 1) {
+        // A separator at the end, as lists are often typed; one in the middle is a missing pair.
+        Require(k + 1 == items.size(), input, Problem::ZthNotPairs);
+        continue;
+      }
+      const QStringList halves = items[k].split(u':');
+      Require(halves.size() == 2, input, Problem::ZthNotPairs);
+      pairs.emplace_back(Parse(halves[0], input), Parse(halves[1], input));
+    }
+    return pairs;
+  }
   bool Blank(AnalysisInput input) const { return IsBlank(own_.Text(input)); }
   // An input whose empty text has a meaning of its own: nothing when blank.
   std::optional<double> ReadOptional(AnalysisInput input) const {
@@ -114,6 +141,43 @@ std::optional<SecondBreakdownLine> ReadSecondBreakdown(const Reader& reader) {
   Reader::Require(FallsFasterThanPower(line), AnalysisInput::SbI2,
                   Problem::SecondBreakdownNotSteep);
   return line;
+}
+
+std::vector<ZthPoint> ReadZthPoints(const Reader& reader) {
+  constexpr AnalysisInput kField = AnalysisInput::ZthPoints;
+  if (reader.Blank(kField)) return {};
+  std::vector<ZthPoint> points;
+  for (const auto& [t, r] : reader.ReadPairs(kField)) points.push_back({t, r});
+  Reader::Require(points.size() >= kFewestZthPoints && points.size() <= kMostZthPoints, kField,
+                  Problem::ZthPointsCount);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const bool rising = k == 0 || points[k].t > points[k - 1].t;
+    Reader::Require(points[k].t > 0 && std::isfinite(points[k].t) && rising, kField,
+                    Problem::ZthPointsTimes);
+    // A single-pulse response never falls: the junction only warms while the pulse lasts.
+    const bool growing = k == 0 || points[k].r >= points[k - 1].r;
+    Reader::Require(points[k].r > 0 && points[k].r <= 1 && growing, kField,
+                    Problem::ZthPointsFraction);
+  }
+  return points;
+}
+
+std::vector<FosterElement> ReadZthFoster(const Reader& reader, double rthJC) {
+  constexpr AnalysisInput kField = AnalysisInput::ZthFoster;
+  if (reader.Blank(kField)) return {};
+  std::vector<FosterElement> elements;
+  for (const auto& [r, tau] : reader.ReadPairs(kField)) elements.push_back({r, tau});
+  Reader::Require(!elements.empty() && elements.size() <= kMostFosterElements, kField,
+                  Problem::ZthFosterCount);
+  double sum = 0;
+  for (const FosterElement& e : elements) {
+    Reader::Require(e.r >= 0 && e.tau > 0 && std::isfinite(e.tau), kField,
+                    Problem::ZthFosterNotPositive);
+    sum += e.r;
+  }
+  Reader::Require(std::fabs(sum - rthJC) <= kFosterSumTolerance * rthJC, kField,
+                  Problem::ZthFosterSum);
+  return elements;
 }
 
 }  // namespace
@@ -197,6 +261,21 @@ AnalysisInputs ReadAnalysisInputs(const TDesignParams& design, const AnalysisTex
   } else {
     in.tjDesign = in.tjMax - kTjDesignBelowTjMax;
   }
+
+  in.zthPoints = ReadZthPoints(reader);
+  in.zthFoster = ReadZthFoster(reader, in.rthJC);
+  Reader::Require(in.zthPoints.empty() || in.zthFoster.empty(), AnalysisInput::ZthFoster,
+                  Problem::ZthBothGiven);
+  in.freqHz = reader.Read(AnalysisInput::FreqHz);
+  Reader::Require(in.freqHz >= kLowestFreqHz && in.freqHz <= kHighestFreqHz, AnalysisInput::FreqHz,
+                  Problem::FreqOutOfRange);
+  in.ilim = reader.ReadOptional(AnalysisInput::Ilim);
+  Reader::Require(!in.ilim || *in.ilim > 0, AnalysisInput::Ilim, Problem::IlimNotPositive);
+  const std::optional<double> tLimitMs = reader.ReadOptional(AnalysisInput::TLimitMs);
+  Reader::Require(!tLimitMs || *tLimitMs > 0, AnalysisInput::TLimitMs, Problem::TLimitNotPositive);
+  Reader::Require(!in.ilim || tLimitMs, AnalysisInput::TLimitMs, Problem::IlimWithoutTime);
+  Reader::Require(in.ilim || !tLimitMs, AnalysisInput::Ilim, Problem::TimeWithoutIlim);
+  in.tLimit = tLimitMs.value_or(0) / 1000;
   return in;
 }
 

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "analysis/analysisinputerror.h"
+#include "analysis/thermalimpedance.h"
 #include "core/analysistexts.h"
 #include "core/designparams.h"
 #include "core/loads.h"
@@ -63,6 +65,16 @@ struct AnalysisInputs {
   double tjMax = 0;             // °C, Pc25·RthJC + 25
   double tjDesign = 0;          // °C, as typed, or Tj,max − 25
 
+  // The transient thermal impedance, as points of the single-pulse curve or as a Foster network;
+  // at most one of the two is given, and with neither the analysis is the steady-state bound.
+  std::vector<ZthPoint> zthPoints;       // rising in t, 0 < r ≤ 1 and never falling
+  std::vector<FosterElement> zthFoster;  // each R ≥ 0 and τ > 0, Σ R = RthJC within 1 %
+  double freqHz = 20;                    // f, the signal's frequency, 0.1 Hz to 100 kHz
+  std::optional<double> ilim;            // A per half, the protection's current limit (> 0)
+  double tLimit = 0;                     // s, its response time (> 0), with ilim
+
+  bool HasZth() const { return !zthPoints.empty() || !zthFoster.empty(); }
+
   // V_H, the rail the stresses are taken at.
   double HighRail() const;
 };
@@ -78,7 +90,9 @@ struct AnalysisInputs {
 //   t (0 to 100), regulated ("0" or "1", blanks around it allowed), Re, Iq, ΔVbe (each ≥ 0),
 //   the overdrive (0 to 40), Rth(c-s), Rth(s-a) (each empty or ≥ 0), the channels (a whole
 //   number ≥ 1); then Tj,max = Pc25·RthJC + 25 and the design Tj (empty: Tj,max − 25; otherwise
-//   above TempLimit and at most Tj,max).
+//   above TempLimit and at most Tj,max); the transient thermal impedance's points or Foster
+//   network (each empty, not both given), f, Ilim and its response time (both empty or both > 0).
+// A list is pairs "a:b" between ',' or ';' (';' only where ',' is the decimal separator).
 // Blanks alone count as empty wherever empty has a meaning. A text that fails raises
 // AnalysisInputError naming it; an arithmetic failure of the derating raises CalcError, as the
 // main window's derating does.

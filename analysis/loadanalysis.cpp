@@ -178,7 +178,8 @@ PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range)
   return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0].worst);
 }
 
-LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
+LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                        const FosterNetwork* zth) {
   const OutputStage rating(StageFor(in, loadOhms, phaseDeg, Conditions::Rating));
   const OutputStage sustained(StageFor(in, loadOhms, phaseDeg, Conditions::Sustained));
   const OutputStage peak(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
@@ -224,11 +225,23 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   }
 
   f.derated = DeratedBoundary(in, f.tc);
-  f.verdict = JudgeTrajectory(peak, peakRange, f.derated, stresses);
   // The off device's own rail carries no current: it sees the unloaded high rail plus the
   // output's peak.
   f.offDeviceVceMax = Checked(in.HighRail() + f.vpMaxPeak);
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
+  if (!zth) {
+    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, stresses);
+    return f;
+  }
+  // With the junction's temperature in time, the dissipation is judged by Tj,pk instead of the
+  // steady-state derated Pc; the current, Vceo and second-breakdown limits stay.
+  const SoaBoundary withoutPc(f.derated.IcMax(), std::numeric_limits<double>::infinity(),
+                              f.derated.Vceo(), f.derated.SecondBreakdown(),
+                              f.derated.SecondBreakdownFactor());
+  f.verdict = JudgeTrajectory(peak, peakRange, withoutPc, stresses);
+  f.thermal = AnalyseThermal(in, *zth, peak, sustained, peakRange, f.tc,
+                             f.verdict.safe && f.vceoCoversOffDevice);
+  f.thermal->tjPeak = Checked(f.thermal->tjPeak);
   return f;
 }
 
@@ -236,6 +249,8 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
   AnalysisResult result;
   result.inputs = in;
   result.rated = RatedBoundary(in);
+  result.zth = NetworkOf(in);
+  const FosterNetwork* zth = result.zth ? &result.zth->network : nullptr;
   // The loads are independent of each other: the first on this thread, the others on their own,
   // so that a change is shown as soon as the slowest load is done. A failure of any is raised
   // here, after all have finished.
@@ -247,13 +262,14 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
       first = k;
       continue;
     }
-    others[k] = std::async(std::launch::async,
-                           [&in, k] { return AnalyseLoad(in, in.loads[k], in.phaseDeg); });
+    others[k] = std::async(std::launch::async, [&in, k, zth] {
+      return AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
+    });
   }
   std::exception_ptr failure;
   if (first) {
     try {
-      result.loads[*first] = AnalyseLoad(in, in.loads[*first], in.phaseDeg);
+      result.loads[*first] = AnalyseLoad(in, in.loads[*first], in.phaseDeg, zth);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -267,6 +283,19 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
     }
   }
   if (failure) std::rethrow_exception(failure);
+  if (zth) {
+    // A short may come while the amplifier plays its hardest: the case at the hottest load's Tc,
+    // or idling without a load.
+    std::optional<double> tc;
+    for (const std::optional<LoadFigures>& load : result.loads) {
+      if (load) tc = std::max(tc.value_or(load->tc), load->tc);
+    }
+    if (!tc) {
+      const OutputStage idle(StageFor(in, 1, 0, Conditions::Sustained));
+      tc = in.tempLimit + idle.IdleWatts() * CasePathPerWatt(in);
+    }
+    result.shortCircuit = AnalyseShortCircuit(in, *zth, *tc);
+  }
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/junctiontemperature.h"
 #include "analysis/outputstage.h"
 #include "analysis/soa.h"
 
@@ -49,6 +50,15 @@ struct LoadFigures {
 
   double offDeviceVceMax = 0;  // V, V_H + Vp,max at peak conditions
   bool vceoCoversOffDevice = true;
+
+  // With a transient thermal impedance given: the junction temperature in time, whose verdict
+  // replaces the derated Pc in `verdict` (which then leaves the dissipation out). None otherwise,
+  // and everything is as without it.
+  std::optional<LoadThermal> thermal;
+
+  // Whether the load passes: the trajectory's verdict and, with a transient thermal impedance,
+  // the junction temperature's.
+  bool Safe() const { return verdict.safe && (!thermal || thermal->safe); }
 };
 
 // The whole analysis: the rated boundary, and the figures for each load (none for a load of 0).
@@ -56,6 +66,10 @@ struct AnalysisResult {
   AnalysisInputs inputs;
   SoaBoundary rated;
   std::array<std::optional<LoadFigures>, kLoadCount> loads;
+  // With a transient thermal impedance given: the network and its plot.
+  std::optional<ThermalNetworkFigures> zth;
+  // With a transient thermal impedance and a current limit given.
+  std::optional<ShortCircuitFigures> shortCircuit;
 };
 
 // The conditions a figure is taken at (MODEL.md, "Conditions"): the rating at the nominal rail,
@@ -70,7 +84,8 @@ StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg,
 
 // The figures of one load (> 0) at phase angle phaseDeg. Raises the program's arithmetic errors
 // where a figure leaves the double range.
-LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg);
+LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                        const FosterNetwork* zth = nullptr);
 
 // The figures of every load at the inputs' phase angle.
 AnalysisResult Analyse(const AnalysisInputs& in);

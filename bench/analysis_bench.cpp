@@ -11,6 +11,7 @@
 
 #include "analysis/analysisinputs.h"
 #include "analysis/cyclesearch.h"
+#include "analysis/junctiontemperature.h"
 #include "analysis/loadanalysis.h"
 #include "bench/benchsupport.h"
 #include "core/calcerror.h"
@@ -48,6 +49,42 @@ void BM_RecalculateThreeLoads(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecalculateThreeLoads)->Unit(benchmark::kMicrosecond);
+
+// The same with a four-element transient thermal impedance and a current limit: the junction
+// temperature over the period, every drive level and the frequency sweep (its plot's 73
+// frequencies, the command line's 12, the lowest safe frequency), and the short circuit.
+void BM_RecalculateThreeLoadsInTime(benchmark::State& state) {
+  Design d;
+  d.own.Set(AnalysisInput::ZthFoster, QStringLiteral("0.05:0.0002, 0.15:0.003, 0.3:0.03, 0.5:0.3"));
+  d.own.Set(AnalysisInput::Ilim, QStringLiteral("15"));
+  d.own.Set(AnalysisInput::TLimitMs, QStringLiteral("2"));
+  for (auto _ : state) {
+    const AnalysisResult result = Analyse(ReadAnalysisInputs(d.design, d.own));
+    benchmark::DoNotOptimize(result.loads[2]->thermal->tjPeak);
+  }
+}
+BENCHMARK(BM_RecalculateThreeLoadsInTime)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+// The same without the transient impedance, its CPU time over every thread, to compare with.
+BENCHMARK(BM_RecalculateThreeLoads)
+    ->Name("BM_RecalculateThreeLoadsProcessTime")
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+
+// One load's junction temperature alone (4 Ω): the drive levels' cycles, Tj,pk at f refined, the
+// sweep and the lowest safe frequency.
+void BM_JunctionTemperatureOneLoad(benchmark::State& state) {
+  Design d;
+  d.own.Set(AnalysisInput::ZthFoster, QStringLiteral("0.05:0.0002, 0.15:0.003, 0.3:0.03, 0.5:0.3"));
+  const AnalysisInputs in = ReadAnalysisInputs(d.design, d.own);
+  const FosterNetwork zth(in.zthFoster);
+  const OutputStage peak(StageFor(in, in.loads[2], in.phaseDeg, Conditions::Peak));
+  const OutputStage sustained(StageFor(in, in.loads[2], in.phaseDeg, Conditions::Sustained));
+  const DriveRange range{peak.VpMax(), peak.VpMax() * 2};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AnalyseThermal(in, zth, peak, sustained, range, 60, true).tjPeak);
+  }
+}
+BENCHMARK(BM_JunctionTemperatureOneLoad)->Unit(benchmark::kMicrosecond);
 
 // The second chart's curves: Ppk and EPDR over φ for each load.
 void BM_PhaseSweepThreeLoads(benchmark::State& state) {

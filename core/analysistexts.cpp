@@ -7,6 +7,19 @@
 
 namespace korvane {
 
+QStringList PairListItems(const QString& text) {
+  const bool commaSeparates = DecimalSeparator() != u',';
+  QStringList items;
+  for (const QString& part : text.split(u';')) {
+    if (commaSeparates) {
+      items += part.split(u',');
+    } else {
+      items += part;
+    }
+  }
+  return items;
+}
+
 QString LocalDefaultText(AnalysisInput input) {
   QString text = QString::fromLatin1(InfoOf(input).defaultText);
   text.replace(u'.', DecimalSeparator());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -30,9 +31,15 @@ enum class AnalysisInput {
   RthSa,        // the shared heat sink, sink to ambient, °C/W; may be empty
   Channels,     // channels on that heat sink
   TjDesign,     // the junction temperature the heat sink is sized for, °C; empty: Tj,max − 25
+  ZthPoints,    // the single-pulse transient thermal response as "t:r, t:r, ..." (t in s, r a
+                // fraction of RthJC), 3 to 12 points; may be empty
+  ZthFoster,  // or as a Foster network "R:τ, R:τ, ..." (°C/W, s), 1 to 6 elements; may be empty
+  FreqHz,     // the signal's frequency, Hz
+  Ilim,       // the protection's current limit per half, A; may be empty
+  TLimitMs,   // the protection's response time, ms; given with Ilim or not at all
 };
 
-inline constexpr std::size_t kAnalysisInputCount = 17;
+inline constexpr std::size_t kAnalysisInputCount = 22;
 
 struct AnalysisInputInfo {
   AnalysisInput input;
@@ -59,11 +66,25 @@ inline constexpr std::array<AnalysisInputInfo, kAnalysisInputCount> kAnalysisInp
     {AnalysisInput::RthSa, "rth_sa", "", true},
     {AnalysisInput::Channels, "channels", "1", false},
     {AnalysisInput::TjDesign, "tj_design", "", true},
+    {AnalysisInput::ZthPoints, "zth_points", "", true},
+    {AnalysisInput::ZthFoster, "zth_foster", "", true},
+    {AnalysisInput::FreqHz, "freq_hz", "20", false},
+    {AnalysisInput::Ilim, "ilim", "", true},
+    {AnalysisInput::TLimitMs, "t_limit_ms", "", true},
 }};
 
 constexpr const AnalysisInputInfo& InfoOf(AnalysisInput input) {
   return kAnalysisInputs[static_cast<std::size_t>(input)];
 }
+
+// The inputs that are lists of "a:b" pairs rather than one number.
+constexpr bool IsPairList(AnalysisInput input) {
+  return input == AnalysisInput::ZthPoints || input == AnalysisInput::ZthFoster;
+}
+
+// A list's items: the text split at ';' and, where ',' is not the user's decimal separator, at
+// ','. Each item is meant to be "a:b".
+QStringList PairListItems(const QString& text);
 
 // A default text with the user's decimal separator in place of the point.
 QString LocalDefaultText(AnalysisInput input);

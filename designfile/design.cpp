@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QStringList>
 
 #include "core/calcerror.h"
 #include "core/numbertext.h"
@@ -49,6 +50,17 @@ bool Parses(const QString& text) {
   } catch (const CalcError&) {
     return false;
   }
+}
+
+// Whether a list reads as "a:b" pairs of numbers here: written where the other decimal separator
+// is used, its commas split it into pieces that are not pairs, or its numbers do not read.
+bool ListParses(const QString& text) {
+  for (const QString& item : PairListItems(text)) {
+    if (item.trimmed().isEmpty()) continue;
+    const QStringList halves = item.split(u':');
+    if (halves.size() != 2 || !Parses(halves[0]) || !Parses(halves[1])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -120,7 +132,9 @@ UnparsedTexts TextsThatDoNotParse(const Design& design) {
     if (!text || (info.mayBeEmpty && text->isEmpty())) continue;
     // The regulated supply is a flag, not a number: no decimal separator can make it misread.
     if (info.input == AnalysisInput::Regulated) continue;
-    if (!Parses(*text)) out.analysis.append(info.input);
+    if (!(IsPairList(info.input) ? ListParses(*text) : Parses(*text))) {
+      out.analysis.append(info.input);
+    }
   }
   return out;
 }

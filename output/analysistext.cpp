@@ -3,6 +3,8 @@
 
 #include "output/analysistext.h"
 
+#include <QStringList>
+
 #include "analysis/analysisfigures.h"
 #include "core/numbertext.h"
 #include "output/jsonwriting.h"
@@ -42,6 +44,47 @@ QByteArray JsonValue(const AnalysisFigureInfo& info, const LoadFigures& load) {
   return JsonNumber(info.number(load));
 }
 
+// Whether a figure belongs to this load's analysis (the transient thermal figures only with a
+// transient thermal impedance).
+bool Present(const AnalysisFigureInfo& info, const LoadFigures& load) {
+  return !info.present || info.present(load);
+}
+
+// "5Hz 119.697167℃, 10Hz ..."
+QString SweepText(const std::vector<FrequencyTemperature>& sweep) {
+  QStringList parts;
+  for (const FrequencyTemperature& p : sweep) {
+    parts += FormatNumber(p.hz) + QStringLiteral("Hz ") + FormatNumber(p.tj) + QStringLiteral("℃");
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+QByteArray SweepJson(const std::vector<FrequencyTemperature>& sweep) {
+  QByteArray json = "[";
+  for (std::size_t k = 0; k < sweep.size(); ++k) {
+    if (k > 0) json += ", ";
+    json += '[' + JsonNumber(sweep[k].hz) + ", " + JsonNumber(sweep[k].tj) + ']';
+  }
+  return json + ']';
+}
+
+QByteArray ZthJson(const ThermalNetworkFigures& zth) {
+  QByteArray foster = "[";
+  const std::vector<FosterElement>& elements = zth.network.Elements();
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    if (k > 0) foster += ", ";
+    foster += '[' + JsonNumber(elements[k].r) + ", " + JsonNumber(elements[k].tau) + ']';
+  }
+  return R"({"foster": )" + foster + R"(], "max_fit_error": )" + JsonNumber(zth.maxFitError) + '}';
+}
+
+QByteArray ShortCircuitJson(const std::optional<ShortCircuitFigures>& sc) {
+  if (!sc) return "null";
+  return R"({"tj": )" + JsonNumber(sc->tj) + R"(, "safe": )" + JsonBool(sc->safe) + R"(, "tc": )" +
+         JsonNumber(sc->tc) + R"(, "vce": )" + JsonNumber(sc->vce) + R"(, "ic": )" +
+         JsonNumber(sc->ic) + '}';
+}
+
 }  // namespace
 
 QString AnalysisText(const AnalysisResult& result) {
@@ -61,7 +104,26 @@ QString AnalysisText(const AnalysisResult& result) {
     text += LoadName(k) + QStringLiteral(" = ") +
             NumberText(InfoOf(AnalysisFigure::LoadOhms), *load) + u'\n';
     for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-      if (info.textCaption) text += QStringLiteral("  ") + TextLine(info, *load) + u'\n';
+      if (info.textCaption && Present(info, *load)) {
+        text += QStringLiteral("  ") + TextLine(info, *load) + u'\n';
+      }
+    }
+    if (load->thermal) {
+      text += QStringLiteral("  Tj,pk (周波数ごと): ") + SweepText(load->thermal->reported) + u'\n';
+    }
+  }
+  if (result.zth) {
+    QStringList elements;
+    for (const FosterElement& e : result.zth->network.Elements()) {
+      elements += FormatNumber(e.r) + u':' + FormatNumber(e.tau);
+    }
+    text += QStringLiteral("Zth (Foster R℃/W:τs) = %1, あてはめ誤差 = %2\n")
+                .arg(elements.join(QStringLiteral(", ")), FormatNumber(result.zth->maxFitError));
+    if (result.shortCircuit) {
+      const ShortCircuitFigures& sc = *result.shortCircuit;
+      text += QStringLiteral("短絡: Tc = %1℃, Vce = %2V, Ic = %3A, Tj = %4℃: %5\n")
+                  .arg(FormatNumber(sc.tc), FormatNumber(sc.vce), FormatNumber(sc.ic),
+                       FormatNumber(sc.tj), ShortCircuitText(sc, in));
     }
   }
   return text;
@@ -83,13 +145,20 @@ QByteArray AnalysisJson(const AnalysisResult& result) {
     }
     QByteArray fields;
     for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-      if (!info.jsonKey) continue;
+      if (!info.jsonKey || !Present(info, *load)) continue;
       if (!fields.isEmpty()) fields += ", ";
       fields += JsonString(QString::fromUtf8(info.jsonKey)) + ": " + JsonValue(info, *load);
     }
+    if (load->thermal) fields += R"(, "tj_peak_vs_hz": )" + SweepJson(load->thermal->reported);
     json += '{' + fields + '}';
   }
-  json += "]}";
+  json += ']';
+  // Only with a transient thermal impedance, so that without one the output reads as before.
+  if (result.zth) {
+    json += R"(, "zth": )" + ZthJson(*result.zth) + R"(, "short_circuit": )" +
+            ShortCircuitJson(result.shortCircuit);
+  }
+  json += '}';
   return json;
 }
 

@@ -53,9 +53,10 @@ const QColor kMarkedField(255, 215, 215);  // the background of a field that doe
 
 // The window's own inputs in groups of their own, each with its field's name, caption and what it
 // is for; the table's order is the order on the screen.
-enum class InputGroup { LoadAndDrive, Supply, Stage, HeatSink, SecondBreakdown };
+enum class InputGroup { LoadAndDrive, Supply, Stage, HeatSink, SecondBreakdown, Transient };
 
-constexpr const char* kGroupTitles[] = {"負荷と駆動", "電源", "出力段", "放熱器", "二次降伏"};
+constexpr const char* kGroupTitles[] = {"負荷と駆動", "電源",     "出力段",
+                                        "放熱器",     "二次降伏", "過渡熱抵抗と保護"};
 
 struct OwnField {
   AnalysisInput input;
@@ -112,6 +113,22 @@ constexpr OwnField kOwnFields[] = {
     {AnalysisInput::SbK, InputGroup::SecondBreakdown, "SbKEdit", "S/b 軽減率 k (%/℃)",
      "ケース温度が 25℃ を 1℃ 超えるごとに二次降伏の電流を減らす割合。空欄は 100/235 "
      "(260℃ で 0 になる、データシートの通例)。0 で軽減なし"},
+    {AnalysisInput::ZthPoints, InputGroup::Transient, "ZthPointsEdit", "Zth の点 t:r",
+     "データシートの単発パルスの過渡熱抵抗曲線から読んだ点 (3〜12 点)。t は秒、r は Rth(j-c) "
+     "に対する比。例: 0.001:0.08, 0.01:0.3, 0.1:0.7, 1:0.97。小数点が「,」の環境では点を「;」で"
+     "区切ります。Foster 回路をあてはめて使います。Foster 回路とどちらか一方だけ。空欄なら"
+     "損失のピークを定常の許容損失と比べます (定常の上限)"},
+    {AnalysisInput::ZthFoster, InputGroup::Transient, "ZthFosterEdit", "Zth の Foster 回路 R:τ",
+     "Foster 回路の R (℃/W) と τ (秒) の組 (1〜6 組)。R の合計は Rth(j-c) に合わせます。"
+     "Zth の点とどちらか一方だけ"},
+    {AnalysisInput::FreqHz, InputGroup::Transient, "FreqEdit", "信号周波数 f (Hz)",
+     "接合部温度の時間変化を求める正弦波の周波数 (0.1 Hz〜100 kHz)。過渡熱抵抗があるときだけ"
+     "使います"},
+    {AnalysisInput::Ilim, InputGroup::Transient, "IlimEdit", "電流制限 Ilim (A)",
+     "保護回路が片側の電流を制限する値。応答時間と一緒に入力すると、出力短絡時の接合部温度を"
+     "求めます。空欄なら短絡は評価しません"},
+    {AnalysisInput::TLimitMs, InputGroup::Transient, "TLimitEdit", "保護の応答時間 (ms)",
+     "短絡してから保護回路が出力を止めるまでの時間。Ilim と一緒に入力します"},
 };
 static_assert(std::size(kOwnFields) == kAnalysisInputCount, "one field per input");
 

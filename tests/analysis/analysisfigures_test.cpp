@@ -133,6 +133,12 @@ TEST(AnalysisFigures, WindowRows) {
       {AnalysisFigure::CaseTemperature, "ケース温度 Tc・メイン画面の Rth(c-a) (℃)", "102.1",
        "102.0625"},
       {AnalysisFigure::OffDeviceVce, "オフ側の最大 Vce (V)", "88", "88"},
+      // Without a transient thermal impedance its rows read as not worked out.
+      {AnalysisFigure::TjPeak, "最高接合部温度 Tj,pk (℃, 1個あたり)", "--", ""},
+      {AnalysisFigure::TjMean, "平均接合部温度 Tj,mean (℃, 1個あたり)", "--", ""},
+      {AnalysisFigure::TjMarginMax, "Tj,max までの余裕 (℃)", "--", ""},
+      {AnalysisFigure::TjMarginDesign, "設計 Tj までの余裕 (℃)", "--", ""},
+      {AnalysisFigure::LowestSafeHz, "安全な最低周波数 (Hz)", "--", ""},
       {AnalysisFigure::Verdict, "判定", "安全 (余裕 50 %)", "安全 (余裕 50 %)"},
   };
   const LoadFigures f = testing_support::FiguresApart();
@@ -234,7 +240,10 @@ TEST(AnalysisFigures, EachRowHasTheReadersItsFormatNeeds) {
     }
   }
   // The optional figures, and only they.
-  for (AnalysisFigure figure : {AnalysisFigure::RthSaMax, AnalysisFigure::RthSaMaxEighthNoise}) {
+  for (AnalysisFigure figure :
+       {AnalysisFigure::RthSaMax, AnalysisFigure::RthSaMaxEighthNoise, AnalysisFigure::TjPeak,
+        AnalysisFigure::TjMean, AnalysisFigure::TjMarginMax, AnalysisFigure::TjMarginDesign,
+        AnalysisFigure::LowestSafeHz}) {
     EXPECT_NE(InfoOf(figure).computed, nullptr) << int(figure);
   }
   LoadFigures f = testing_support::FiguresApart();
@@ -245,6 +254,8 @@ TEST(AnalysisFigures, EachRowHasTheReadersItsFormatNeeds) {
   }
   f.rthSaMax = 1;
   f.rthSaMaxEighthNoise = 2;
+  f.thermal = LoadThermal{};
+  f.thermal->lowestSafeHz = 40;
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (info.computed) {
       EXPECT_TRUE(info.computed(f)) << int(info.figure);

@@ -53,6 +53,33 @@ const QString kVsat = QStringLiteral("SOA解析には 0 以上の Vsat が必要
 const QString kVcc = QStringLiteral("SOA解析には Vsat より大きい Vcc が必要です");
 const QString kRo = QStringLiteral("SOA解析には 0 以上の電源出力インピーダンスが必要です");
 const QString kLoad = QStringLiteral("SOA解析には 0 以上の負荷が必要です (0 は負荷なし)");
+const QString kNotPairs = QStringLiteral(
+    "過渡熱抵抗は「a:b」の組を「,」か「;」で区切って入力してください (小数点が「,」の環境では"
+    "「;」で区切ります)");
+const QString kPointsCount =
+    QStringLiteral("過渡熱抵抗の点 t:r は 3 点から 12 点まで入力してください");
+const QString kPointsTimes =
+    QStringLiteral("過渡熱抵抗の点の時間 t は 0 より大きい秒数で、短い順に入力してください");
+const QString kPointsFraction = QStringLiteral(
+    "過渡熱抵抗の点の r は Rth(j-c) に対する比で、0 より大きく 1 以下、時間とともに減らない値で"
+    "入力してください");
+const QString kFosterCount =
+    QStringLiteral("Foster 回路の R:τ は 1 組から 6 組まで入力してください");
+const QString kFosterNotPositive =
+    QStringLiteral("Foster 回路の R は 0 以上の ℃/W、τ は 0 より大きい秒数で入力してください");
+const QString kFosterSum = QStringLiteral(
+    "Foster 回路の R の合計は Rth(j-c) に合わせてください (1 % 以内の違いまで許します)");
+const QString kZthBoth =
+    QStringLiteral("過渡熱抵抗は点 t:r か Foster 回路 R:τ のどちらか一方だけを入力してください");
+const QString kFreq = QStringLiteral("信号周波数 f は 0.1 Hz から 100 kHz までで入力してください");
+const QString kIlim =
+    QStringLiteral("電流制限 Ilim は 0 より大きい値で入力するか、空欄にしてください");
+const QString kTLimit =
+    QStringLiteral("保護の応答時間は 0 より大きい ms で入力するか、空欄にしてください");
+const QString kIlimAlone =
+    QStringLiteral("電流制限 Ilim を入力したときは、保護の応答時間も入力してください");
+const QString kTLimitAlone =
+    QStringLiteral("保護の応答時間を入力したときは、電流制限 Ilim も入力してください");
 
 QString NotANumber(const char* text) {
   return QStringLiteral("'%1' は浮動小数点数ではありません").arg(QString::fromUtf8(text));
@@ -83,6 +110,19 @@ TEST(AnalysisInputError, EachProblemWordedExactly) {
       {P::VccNotAboveVsat, kVcc},
       {P::SupplyRoNegative, kRo},
       {P::LoadNegative, kLoad},
+      {P::ZthNotPairs, kNotPairs},
+      {P::ZthPointsCount, kPointsCount},
+      {P::ZthPointsTimes, kPointsTimes},
+      {P::ZthPointsFraction, kPointsFraction},
+      {P::ZthFosterCount, kFosterCount},
+      {P::ZthFosterNotPositive, kFosterNotPositive},
+      {P::ZthFosterSum, kFosterSum},
+      {P::ZthBothGiven, kZthBoth},
+      {P::FreqOutOfRange, kFreq},
+      {P::IlimNotPositive, kIlim},
+      {P::TLimitNotPositive, kTLimit},
+      {P::IlimWithoutTime, kIlimAlone},
+      {P::TimeWithoutIlim, kTLimitAlone},
   };
   for (const auto& [problem, text] : cases) {
     EXPECT_EQ(AnalysisInputError(AnalysisInput::PhaseDeg, problem).Message(), text);
@@ -265,6 +305,43 @@ TEST_F(AnalysisInputsTest, EachBadTextNamedWithItsMessage) {
       {{{A::MainsTolPct, "x"}, {A::SbK, "-1"}}, A::SbK, kDerating},
       {{{A::TjDesign, "1000"}, {A::Channels, "0"}, {A::Regulated, "2"}}, A::Regulated, kRegulated},
       {{{A::TjDesign, "1000"}, {A::RthSa, "-1"}}, A::RthSa, kRthSa},
+      // The transient thermal impedance (RthJC = 1 °C/W in the default design).
+      {{{A::ZthPoints, "0.001:0.1, 0.01 0.3, 1:1"}}, A::ZthPoints, kNotPairs},
+      {{{A::ZthPoints, "0.001:0.1:0.2, 0.01:0.3, 1:1"}}, A::ZthPoints, kNotPairs},
+      {{{A::ZthPoints, "0.001:0.1, , 0.01:0.3, 1:1"}}, A::ZthPoints, kNotPairs},
+      {{{A::ZthPoints, "0.001:0.1, 0.01:x, 1:1"}}, A::ZthPoints, NotANumber("x")},
+      {{{A::ZthPoints, "0.001:0.1, 1:1"}}, A::ZthPoints, kPointsCount},
+      {{{A::ZthPoints,
+         "1:0.1, 2:0.2, 3:0.3, 4:0.4, 5:0.5, 6:0.6, 7:0.7, 8:0.8, 9:0.9, 10:0.95, "
+         "11:0.97, 12:0.98, 13:1"}},
+       A::ZthPoints,
+       kPointsCount},
+      {{{A::ZthPoints, "0.01:0.3, 0.001:0.1, 1:1"}}, A::ZthPoints, kPointsTimes},
+      {{{A::ZthPoints, "0.001:0.1, 0.001:0.3, 1:1"}}, A::ZthPoints, kPointsTimes},
+      {{{A::ZthPoints, "-0.001:0.1, 0.01:0.3, 1:1"}}, A::ZthPoints, kPointsTimes},
+      {{{A::ZthPoints, "0.001:0.1, 0.01:0.3, 1:1.1"}}, A::ZthPoints, kPointsFraction},
+      {{{A::ZthPoints, "0.001:0, 0.01:0.3, 1:1"}}, A::ZthPoints, kPointsFraction},
+      {{{A::ZthPoints, "0.001:0.4, 0.01:0.3, 1:1"}}, A::ZthPoints, kPointsFraction},
+      {{{A::ZthFoster, "0.5:0.01, 0.6"}}, A::ZthFoster, kNotPairs},
+      {{{A::ZthFoster, "0.1:1, 0.1:1, 0.1:1, 0.1:1, 0.1:1, 0.3:1, 0.2:1"}},
+       A::ZthFoster,
+       kFosterCount},
+      {{{A::ZthFoster, "0.5:0.01, 0.5:0"}}, A::ZthFoster, kFosterNotPositive},
+      {{{A::ZthFoster, "-0.1:0.01, 1.1:0.1"}}, A::ZthFoster, kFosterNotPositive},
+      {{{A::ZthFoster, "0.5:0.01, 0.4:0.1"}}, A::ZthFoster, kFosterSum},
+      {{{A::ZthFoster, "0.5:0.01, 0.52:0.1"}}, A::ZthFoster, kFosterSum},
+      // Both given: the second is marked.
+      {{{A::ZthPoints, "0.001:0.1, 0.01:0.3, 1:1"}, {A::ZthFoster, "1:0.1"}},
+       A::ZthFoster,
+       kZthBoth},
+      {{{A::FreqHz, "0.09"}}, A::FreqHz, kFreq},
+      {{{A::FreqHz, "100001"}}, A::FreqHz, kFreq},
+      {{{A::FreqHz, ""}}, A::FreqHz, NotANumber("")},
+      {{{A::Ilim, "0"}, {A::TLimitMs, "1"}}, A::Ilim, kIlim},
+      {{{A::Ilim, "10"}, {A::TLimitMs, "-1"}}, A::TLimitMs, kTLimit},
+      // One without the other: the missing one is marked.
+      {{{A::Ilim, "10"}}, A::TLimitMs, kIlimAlone},
+      {{{A::TLimitMs, "2"}}, A::Ilim, kTLimitAlone},
   };
   for (const BadRow& row : rows) {
     TextDesignParams fresh;
@@ -278,6 +355,53 @@ TEST_F(AnalysisInputsTest, EachBadTextNamedWithItsMessage) {
       EXPECT_EQ(e.Message(), row.message);
       EXPECT_EQ(e.Field(), row.field) << row.message.toStdString();
     }
+  }
+}
+
+TEST_F(AnalysisInputsTest, TransientThermalImpedanceAndProtection) {
+  // Empty by default: the steady-state bound, no short circuit, 20 Hz.
+  AnalysisInputs in = ReadAnalysisInputs(design, own);
+  EXPECT_FALSE(in.HasZth());
+  EXPECT_FALSE(in.ilim);
+  EXPECT_EQ(in.freqHz, 20);
+
+  // Blanks around the numbers and a separator at the end are taken as typed lists often are.
+  Set(AnalysisInput::ZthPoints, " 0.001 : 0.08, 0.01:0.3;0.1:0.7, 1:0.97, ");
+  Set(AnalysisInput::FreqHz, "15.5");
+  Set(AnalysisInput::Ilim, "12");
+  Set(AnalysisInput::TLimitMs, "2.5");
+  in = ReadAnalysisInputs(design, own);
+  ASSERT_EQ(in.zthPoints.size(), 4U);
+  EXPECT_EQ(in.zthPoints[0].t, 0.001);
+  EXPECT_EQ(in.zthPoints[0].r, 0.08);
+  EXPECT_EQ(in.zthPoints[3].t, 1);
+  EXPECT_EQ(in.freqHz, 15.5);
+  EXPECT_EQ(in.ilim, 12);
+  EXPECT_EQ(in.tLimit, 0.0025);
+
+  // A Foster network whose R add up to RthJC within the datasheet's rounding.
+  Set(AnalysisInput::ZthPoints, "");
+  Set(AnalysisInput::ZthFoster, "0.2:0.001, 0.3:0.01, 0.505:0.2");
+  in = ReadAnalysisInputs(design, own);
+  ASSERT_EQ(in.zthFoster.size(), 3U);
+  EXPECT_EQ(in.zthFoster[2].r, 0.505);
+  EXPECT_EQ(in.zthFoster[2].tau, 0.2);
+
+  // Where the comma is the decimal separator, ';' separates the pairs.
+  ScopedCommaLocale comma;
+  TextDesignParams local;
+  own = AnalysisTexts();
+  EXPECT_EQ(own.Text(AnalysisInput::FreqHz), QStringLiteral("20"));
+  Set(AnalysisInput::ZthPoints, "0,001:0,08; 0,01:0,3; 0,1:0,7; 1:0,97");
+  in = ReadAnalysisInputs(local, own);
+  ASSERT_EQ(in.zthPoints.size(), 4U);
+  EXPECT_EQ(in.zthPoints[1].r, 0.3);
+  Set(AnalysisInput::ZthPoints, "0,001:0,08, 0,01:0,3, 0,1:0,7");
+  try {
+    ReadAnalysisInputs(local, own);
+    FAIL() << "a comma is a decimal separator here";
+  } catch (const AnalysisInputError& e) {
+    EXPECT_EQ(e.Field(), AnalysisField(AnalysisInput::ZthPoints));
   }
 }
 

@@ -337,6 +337,39 @@ TEST_F(Program, AnalysisDefaultsInTheUsersNotation) {
   EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("phase_deg"), QJsonValue(22.5));
 }
 
+// A transient thermal impedance and a current limit in the file: each load's junction temperature,
+// the network and the short circuit, as the library gives them.
+TEST_F(Program, AnalysisWithATransientThermalImpedance) {
+  const QString path = Write("zth.kvd", R"({"format": "korvane-design", "version": 1,
+    "fields": {"Rl2": "4"}, "analysis": {"zth_foster": "0.1:0.001; 0.3:0.02; 0.6:0.4",
+    "freq_hz": "50", "ilim": "10", "t_limit_ms": "3"}})");
+  const Result run = Run({"--analysis", "--json", path});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+
+  TextDesignParams params;
+  params.Set(DesignInput::Rl2, QStringLiteral("4"));
+  AnalysisTexts texts;
+  texts.Set(AnalysisInput::ZthFoster, QStringLiteral("0.1:0.001; 0.3:0.02; 0.6:0.4"));
+  texts.Set(AnalysisInput::FreqHz, QStringLiteral("50"));
+  texts.Set(AnalysisInput::Ilim, QStringLiteral("10"));
+  texts.Set(AnalysisInput::TLimitMs, QStringLiteral("3"));
+  const AnalysisResult result = Analyse(ReadAnalysisInputs(params, texts));
+  const LoadThermal& thermal = *result.loads[0]->thermal;
+
+  const QJsonObject first = json.value("loads").toArray().at(0).toObject();
+  EXPECT_EQ(first.value("tj_peak").toDouble(), thermal.tjPeak);
+  EXPECT_EQ(first.value("tj_mean").toDouble(), thermal.tjMean);
+  EXPECT_EQ(first.value("thermal_safe").toBool(), thermal.safe);
+  const QJsonArray sweep = first.value("tj_peak_vs_hz").toArray();
+  ASSERT_EQ(sweep.size(), 12);
+  EXPECT_EQ(sweep.at(0).toArray().at(0).toDouble(), 5);
+  EXPECT_EQ(sweep.at(11).toArray().at(0).toDouble(), 20000);
+  EXPECT_EQ(json.value("zth").toObject().value("foster").toArray().size(), 3);
+  EXPECT_EQ(json.value("zth").toObject().value("max_fit_error").toDouble(), 0);
+  EXPECT_EQ(json.value("short_circuit").toObject().value("tj").toDouble(), result.shortCircuit->tj);
+}
+
 // --analysis: the analysis library's figures for the file's design and analysis texts.
 TEST_F(Program, AnalysisIsTheLibrarys) {
   const QString path = Write("amp.kvd", kDesign);

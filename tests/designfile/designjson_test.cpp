@@ -61,7 +61,12 @@ constexpr const char kDefaultDesignFile[] = R"({
     "rth_cs": "",
     "rth_sa": "",
     "channels": "1",
-    "tj_design": ""
+    "tj_design": "",
+    "zth_points": "",
+    "zth_foster": "",
+    "freq_hz": "20",
+    "ilim": "",
+    "t_limit_ms": ""
   }
 }
 )";
@@ -431,13 +436,18 @@ TEST(TextsThatDoNotParse, NamesTheTextsTheUsersSeparatorNoLongerReads) {
   design.SetAnalysis(AnalysisInput::MainsTolPct, QString());  // no meaning empty: must read
   design.SetAnalysis(AnalysisInput::Regulated, QStringLiteral("yes"));  // a flag, not a number
   design.SetAnalysis(AnalysisInput::EmitterRe, QStringLiteral("0,22"));
+  // Lists of pairs: each must read as pairs of numbers, which a list written with the other
+  // separator does not (its commas cut it into pieces).
+  design.SetAnalysis(AnalysisInput::ZthPoints, QStringLiteral("0.001:0.1, 0.01:0.3, 1:1"));
+  design.SetAnalysis(AnalysisInput::ZthFoster, QStringLiteral("0,5:0,01; 0,5:0,1"));
   const UnparsedCase cases[] = {
       {false,
        {DesignInput::RthCA, DesignInput::Rl2, DesignInput::Rl3},
-       {AnalysisInput::PhaseDeg, AnalysisInput::MainsTolPct, AnalysisInput::EmitterRe}},
+       {AnalysisInput::PhaseDeg, AnalysisInput::MainsTolPct, AnalysisInput::EmitterRe,
+        AnalysisInput::ZthFoster}},
       {true,
        {DesignInput::Vsat, DesignInput::Rl2, DesignInput::Rl3},
-       {AnalysisInput::SbI1, AnalysisInput::MainsTolPct}},
+       {AnalysisInput::SbI1, AnalysisInput::MainsTolPct, AnalysisInput::ZthPoints}},
   };
   for (const UnparsedCase& c : cases) {
     ScopedLocale locale(c.comma ? ScopedLocale::Comma() : QLocale::c());

@@ -183,5 +183,76 @@ TEST(AnalysisText, JsonIsExactAndLocaleFree) {
   EXPECT_TRUE(first.value("rth_sa_max_eighth_noise").isNull());
 }
 
+// With a transient thermal impedance the load's thermal figures, its sweep and the top-level
+// network and short circuit are written; without one none of their keys appear (the outputs of
+// every other test here are unchanged by them).
+TEST(AnalysisText, ThermalFiguresOnlyWithATransientImpedance) {
+  LoadFigures load = testing_support::FiguresApart();
+  AnalysisResult plain = Result(45, 1, {load, std::nullopt, std::nullopt});
+  const QByteArray without = AnalysisJson(plain);
+  for (const char* key : {"tj_peak", "tj_mean", "thermal_safe", "lowest_safe_hz", "tj_peak_vs_hz",
+                          "zth", "short_circuit"}) {
+    EXPECT_FALSE(without.contains(QByteArray("\"") + key + '"')) << key;
+  }
+  EXPECT_FALSE(AnalysisText(plain).contains(QStringLiteral("Tj,pk")));
+
+  LoadThermal thermal;
+  thermal.tjPeak = 131.5;
+  thermal.tjMean = 101.25;
+  thermal.tjMax = 150;
+  thermal.tjDesign = 125;
+  thermal.safe = true;
+  thermal.freqHz = 20;
+  thermal.reported = {{5, 140.5}, {20, 131.5}, {20000, 100.5}};
+  load.thermal = thermal;
+  AnalysisResult withZth = Result(45, 1, {load, load, std::nullopt});
+  withZth.loads[1]->thermal->lowestSafeHz = 12.5;
+  withZth.zth = ThermalNetworkFigures{};
+  withZth.zth->network = FosterNetwork({{0.25, 0.001}, {0.75, 0.1}});
+  withZth.zth->maxFitError = 0.0025;
+
+  const QJsonObject json = QJsonDocument::fromJson(AnalysisJson(withZth)).object();
+  const QJsonArray loads = json.value("loads").toArray();
+  const QJsonObject first = loads.at(0).toObject();
+  EXPECT_EQ(first.value("tj_peak").toDouble(), 131.5);
+  EXPECT_EQ(first.value("tj_mean").toDouble(), 101.25);
+  EXPECT_EQ(first.value("tj_margin_max").toDouble(), 18.5);
+  EXPECT_EQ(first.value("tj_margin_design").toDouble(), -6.5);
+  EXPECT_TRUE(first.value("thermal_safe").toBool());
+  // None in 5 Hz to 20 kHz: there, but null.
+  ASSERT_TRUE(first.contains("lowest_safe_hz"));
+  EXPECT_TRUE(first.value("lowest_safe_hz").isNull());
+  EXPECT_EQ(loads.at(1).toObject().value("lowest_safe_hz").toDouble(), 12.5);
+  const QJsonArray sweep = first.value("tj_peak_vs_hz").toArray();
+  ASSERT_EQ(sweep.size(), 3);
+  EXPECT_EQ(sweep.at(2).toArray().at(0).toDouble(), 20000);
+  EXPECT_EQ(sweep.at(2).toArray().at(1).toDouble(), 100.5);
+  const QJsonObject zth = json.value("zth").toObject();
+  EXPECT_EQ(zth.value("max_fit_error").toDouble(), 0.0025);
+  EXPECT_EQ(zth.value("foster").toArray().at(1).toArray().at(1).toDouble(), 0.1);
+  // Without a current limit, no short circuit: null.
+  ASSERT_TRUE(json.contains("short_circuit"));
+  EXPECT_TRUE(json.value("short_circuit").isNull());
+
+  withZth.inputs.icMax = 40;
+  withZth.inputs.vceo = 100;
+  withZth.shortCircuit = ShortCircuitFigures{40, 44, 6, 120.5, 3, false};
+  const QJsonObject sc =
+      QJsonDocument::fromJson(AnalysisJson(withZth)).object().value("short_circuit").toObject();
+  EXPECT_EQ(sc.value("tj").toDouble(), 120.5);
+  EXPECT_FALSE(sc.value("safe").toBool(true));
+
+  const QString text = AnalysisText(withZth);
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  Tj,pk = 131.5℃ (1個あたり)\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  Tj,max: 守れます\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  安全な最低周波数 = --\n"))) << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("短絡: Tc = 40℃, Vce = 44V, Ic = 6A, Tj = 120.5℃: "
+                                   "短絡で SOA外: Ic = 6 A が二次降伏の 3 A (DC, Tc で軽減) "
+                                   "を超えます")))
+      << text.toStdString();
+}
+
 }  // namespace
 }  // namespace korvane

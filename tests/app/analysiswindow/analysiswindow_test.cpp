@@ -139,6 +139,7 @@ const ShownGroup kShownGroups[] = {
     {"出力段", {"DevicesEdit", "EmitterReEdit", "IqEdit", "DvbeEdit"}},
     {"放熱器", {"RthCsEdit", "RthSaEdit", "ChannelsEdit", "TjDesignEdit"}},
     {"二次降伏", {"SbV1Edit", "SbI1Edit", "SbV2Edit", "SbI2Edit", "SbKEdit"}},
+    {"過渡熱抵抗と保護", {"ZthPointsEdit", "ZthFosterEdit", "FreqEdit", "IlimEdit", "TLimitEdit"}},
 };
 
 // At the window's first size every input is in its group, under a caption shown whole beside it
