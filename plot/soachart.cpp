@@ -29,6 +29,18 @@ constexpr double kLogSpan = 1e6;
 
 const QColor kSecondBreakdown(230, 120, 0);
 const QColor kVceoLine(96, 96, 96);
+const QColor kPulsed(176, 48, 96);
+const QColor kShortCircuit(0, 0, 0);
+
+// The single-pulse limits at the case temperature of the derated boundary drawn: the hottest
+// load's, whose pulsed limits were taken at that Tc.
+const std::vector<PulsedLimit>* PulsedForChart(const ChartData& data) {
+  const LoadFigures* hottest = nullptr;
+  for (const std::optional<LoadFigures>& load : data.result.loads) {
+    if (load && load->thermal && (!hottest || load->tc > hottest->tc)) hottest = &*load;
+  }
+  return hottest ? &hottest->thermal->pulsed : nullptr;
+}
 
 bool Positive(double v) {
   return v > 0 && std::isfinite(v);
@@ -137,6 +149,15 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
     }
   }
   legend.push_back({ThinPen(colors::kGray, Qt::DashLine), false, QStringLiteral("φ=0 (抵抗負荷)")});
+  const std::vector<PulsedLimit>* pulsed = PulsedForChart(data);
+  if (pulsed && !pulsed->empty()) {
+    legend.push_back({ThinPen(kPulsed, Qt::DashLine), false, QStringLiteral("単発パルスの Pc")});
+  }
+  const std::optional<ShortCircuitFigures>& shortCircuit = data.result.shortCircuit;
+  if (shortCircuit) {
+    legend.push_back({PlotPen(shortCircuit->safe ? kShortCircuit : colors::kRed, 1), true,
+                      QStringLiteral("短絡")});
+  }
   legend.push_back({PlotPen(colors::kGray, 1), true, QStringLiteral("Ppk の点")});
   const QRectF legendArea(left, kScenePad, size.width() - left - right, size.height());
   const double legendHeight = AddLegend(scene, metrics, legendArea, legend);
@@ -195,6 +216,23 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
     scene.strokes.push_back({points, PlotPen(kSecondBreakdown, 1.5)});
   }
 
+  // Like a datasheet's pulsed lines: each pulse's dissipation limit under IcMax, to Vceo, named
+  // where it meets the top of the plot or its corner at IcMax, whichever is further right.
+  if (pulsed) {
+    for (const PulsedLimit& limit : *pulsed) {
+      if (!Positive(limit.pc)) continue;
+      const SoaBoundary bound(in.icMax, limit.pc, in.vceo, std::nullopt, 1);
+      scene.strokes.push_back({polyline(OutlineFor(bound, x)), ThinPen(kPulsed, Qt::DashLine)});
+      const double at = std::clamp(std::max(limit.pc / in.icMax, limit.pc / y.Hi()), x.Lo(),
+                                   std::min(in.vceo, x.Hi()));
+      if (const auto point = ScenePoint(x, y, at, bound.AllowedIc(at))) {
+        const double width = metrics.Width(limit.label) + 2;
+        scene.labels.push_back(
+            {QRectF(point->x() + 3, std::max(point->y(), scene.plot.top()) + 1, width, line),
+             Qt::AlignLeft | Qt::AlignTop, limit.label, kPulsed});
+      }
+    }
+  }
   scene.strokes.push_back(
       {polyline(OutlineFor(data.result.rated, x)), PlotPen(colors::kBlue, 1.5)});
   scene.strokes.push_back({polyline(OutlineFor(derated.boundary, x)), PlotPen(colors::kRed, 1.5)});
@@ -217,6 +255,16 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
       QPainterPath dot;
       dot.addEllipse(*at, kMarkRadius, kMarkRadius);
       scene.strokes.push_back({dot, QPen(colors::kWhite, 1), colors::kLoadColors[k]});
+    }
+  }
+  // The short circuit's point: a square, red where it is not safe.
+  if (shortCircuit) {
+    if (const auto at = ScenePoint(x, y, shortCircuit->vce, shortCircuit->ic)) {
+      QPainterPath square;
+      square.addRect(QRectF(*at - QPointF(kMarkRadius, kMarkRadius),
+                            QSizeF(2 * kMarkRadius, 2 * kMarkRadius)));
+      scene.strokes.push_back(
+          {square, QPen(colors::kWhite, 1), shortCircuit->safe ? kShortCircuit : colors::kRed});
     }
   }
   frame.Finish();

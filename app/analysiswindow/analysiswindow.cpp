@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "analysis/analysisfigures.h"
+#include "app/analysiswindow/chartpage.h"
 #include "app/analysiswindow/figurestable.h"
 #include "app/analysiswindow/plotview.h"
 #include "app/desktop/errorbox.h"
@@ -37,6 +38,7 @@
 #include "plot/phasechart.h"
 #include "plot/plotscene.h"
 #include "plot/soachart.h"
+#include "plot/thermalcharts.h"
 
 namespace korvane {
 
@@ -243,6 +245,27 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   chartTabs_->setDocumentMode(true);
   chartTabs_->setTabBarAutoHide(true);
   chartTabs_->addTab(soaPage, QStringLiteral("SOA"));
+  temperature_ = new ChartPage(this);
+  temperature_->AddChart(QStringLiteral("TemperatureTimeChart"),
+                         QStringLiteral("1 周期の接合部温度 Tj(t)"),
+                         [this](QSizeF size, const QFont& font) {
+                           if (!data_) return MessageScene(size, font, QString());
+                           return BuildTemperatureTimeScene(*data_, size, font);
+                         });
+  temperature_->AddChart(QStringLiteral("TemperatureFrequencyChart"),
+                         QStringLiteral("周波数と最高接合部温度 Tj,pk"),
+                         [this](QSizeF size, const QFont& font) {
+                           if (!data_) return MessageScene(size, font, QString());
+                           return BuildTemperatureFrequencyScene(*data_, size, font);
+                         });
+  chartTabs_->addTab(temperature_, QStringLiteral("接合部温度"));
+  zth_ = new ChartPage(this);
+  zth_->AddChart(QStringLiteral("ZthChart"), QStringLiteral("過渡熱抵抗 Zth(t)"),
+                 [this](QSizeF size, const QFont& font) {
+                   if (!data_) return MessageScene(size, font, QString());
+                   return BuildZthScene(*data_, size, font);
+                 });
+  chartTabs_->addTab(zth_, QStringLiteral("過渡熱抵抗"));
   auto* right = new QVBoxLayout;
   right->addWidget(chartTabs_, 1);
   right->addWidget(MakeTable());
@@ -499,6 +522,8 @@ void AnalysisWindow::Calculate() {
   ShowFigures();
   soa_->Invalidate();
   phase_->Invalidate();
+  temperature_->Invalidate();
+  zth_->Invalidate();
 }
 
 void AnalysisWindow::ShowFigures() {

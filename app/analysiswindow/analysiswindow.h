@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace korvane {
 
+class ChartPage;
 class FiguresTable;
 class PlotView;
 
@@ -88,6 +89,8 @@ class AnalysisWindow final : public QWidget {
   QTabWidget* chartTabs_ = nullptr;
   PlotView* soa_ = nullptr;
   PlotView* phase_ = nullptr;
+  ChartPage* temperature_ = nullptr;  // Tj(t) over a period, Tj,pk against f
+  ChartPage* zth_ = nullptr;
   FiguresTable* table_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* statusField_ = nullptr;
