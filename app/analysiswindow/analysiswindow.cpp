@@ -390,6 +390,8 @@ QWidget* AnalysisWindow::MakeTable() {
     auto* caption = new QTableWidgetItem(WindowCaption(info));
     if (info.explanation) caption->setToolTip(QString::fromUtf8(info.explanation));
     table_->setVerticalHeaderItem(WindowRowOf(info.figure), caption);
+    // Rows that only some analyses have wait until one does.
+    if (info.present) table_->setRowHidden(WindowRowOf(info.figure), true);
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     auto* header = new QTableWidgetItem(QStringLiteral("Rl-%1").arg(k + 1));
@@ -537,6 +539,17 @@ void AnalysisWindow::ShowFigures() {
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (!info.windowCaption) continue;
     const int row = WindowRowOf(info.figure);
+    if (info.present) {
+      // A figure of an analysis not asked for (no transient thermal impedance) takes no row.
+      const bool present = std::any_of(
+          result.loads.begin(), result.loads.end(),
+          [&](const std::optional<LoadFigures>& load) { return load && info.present(*load); });
+      if (table_->isRowHidden(row) == present) {
+        table_->setRowHidden(row, !present);
+        table_->updateGeometry();
+      }
+      if (!present) continue;
+    }
     if (info.qualifier) {
       QTableWidgetItem& caption = *table_->verticalHeaderItem(row);
       const QString text = WindowCaption(info, first);

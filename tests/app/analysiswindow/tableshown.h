@@ -20,10 +20,11 @@ inline int NeededHeight(const QTableWidget& table, int row) {
 
 // What the table shows, not only what it holds: every row as tall as its cells need at the
 // columns' widths (a text too wide for one line would need a second), the row captions' column as
-// wide as the longest caption, and every row inside the view, none scrolled away or cut off.
+// wide as the longest caption, and every row shown inside the view, none scrolled away or cut off.
 inline void ExpectTableShowsEveryText(QTableWidget& table, const char* where) {
   const QRect view = table.viewport()->rect();
   for (int row = 0; row < table.rowCount(); ++row) {
+    if (table.isRowHidden(row)) continue;
     const QString caption = table.verticalHeaderItem(row)->text();
     EXPECT_LE(NeededHeight(table, row), table.rowHeight(row)) << where << " " << row;
     EXPECT_LE(table.verticalHeader()->sectionSizeHint(row), table.rowHeight(row)) << where;
