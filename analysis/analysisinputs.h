@@ -13,6 +13,7 @@
 #include "core/analysistexts.h"
 #include "core/designparams.h"
 #include "core/loads.h"
+#include "speaker/impedancecurve.h"
 
 namespace korvane {
 
@@ -62,6 +63,9 @@ struct AnalysisInputs {
   double channels = 1;          // channels on the shared sink, a whole number
   double tjMax = 0;             // °C, Pc25·RthJC + 25
   double tjDesign = 0;          // °C, as typed, or Tj,max − 25
+  // A load's impedance curve, where it has one: then the load is analysed at every frequency of
+  // the curve instead of at its |Z| and φ (its Rl-n stays the main chart's nominal load).
+  std::array<std::optional<ImpedanceCurve>, kLoadCount> curves;
 
   // V_H, the rail the stresses are taken at.
   double HighRail() const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/curvefigures.h"
 #include "analysis/outputstage.h"
 #include "analysis/soa.h"
 
@@ -51,11 +52,14 @@ struct LoadFigures {
   bool vceoCoversOffDevice = true;
 };
 
-// The whole analysis: the rated boundary, and the figures for each load (none for a load of 0).
+// The whole analysis: the rated boundary, and the figures for each load (none for a load of 0
+// without a curve). A load with an impedance curve has its figures at every frequency too, and
+// its LoadFigures are each figure's worst over the curve.
 struct AnalysisResult {
   AnalysisInputs inputs;
   SoaBoundary rated;
   std::array<std::optional<LoadFigures>, kLoadCount> loads;
+  std::array<std::optional<CurveFigures>, kLoadCount> curves;
 };
 
 // The conditions a figure is taken at (MODEL.md, "Conditions"): the rating at the nominal rail,
@@ -72,7 +76,19 @@ StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg,
 // where a figure leaves the double range.
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg);
 
-// The figures of every load at the inputs' phase angle.
+// AnalyseLoad in two steps, for a load analysed at many frequencies. First the figures of the
+// stage alone, up to its mean dissipations, with the stresses its verdict is judged from; the
+// heat sinks, Tc, the derated boundary and the verdict are left as they are.
+struct StageAnalysis {
+  LoadFigures figures;
+  DriveStresses stresses;
+};
+StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg);
+// Then those from the figures' worst mean and one-eighth-power noise as they stand: the heat
+// sinks, Tc, the derated boundary, the verdict from the stresses, the device that is off.
+void FinishLoad(const AnalysisInputs& in, const DriveStresses& stresses, LoadFigures& f);
+
+// The figures of every load at the inputs' phase angle, or at every frequency of its curve.
 AnalysisResult Analyse(const AnalysisInputs& in);
 
 // The largest dissipation of the worst device over every drive level of the range.
