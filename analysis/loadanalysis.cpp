@@ -10,7 +10,9 @@
 #include <future>
 #include <limits>
 #include <thread>
+#include <utility>
 
+#include "analysis/curveanalysis.h"
 #include "analysis/cyclesearch.h"
 #include "analysis/drivecycle.h"
 #include "core/calcerror.h"
@@ -178,11 +180,12 @@ PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range)
   return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0].worst);
 }
 
-LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
+StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
   const OutputStage rating(StageFor(in, loadOhms, phaseDeg, Conditions::Rating));
   const OutputStage sustained(StageFor(in, loadOhms, phaseDeg, Conditions::Sustained));
   const OutputStage peak(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
-  LoadFigures f;
+  StageAnalysis analysis;
+  LoadFigures& f = analysis.figures;
   f.loadOhms = loadOhms;
   f.stage = peak.Params();
   f.vpMax = Checked(rating.VpMax());
@@ -190,8 +193,8 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   f.vpMaxPeak = Checked(peak.VpMax());
 
   const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
-  const DriveStresses stresses = StressesOverDrive(peak, peakRange, in.secondBreakdown);
-  f.peak = PeakOf(stresses.watts.worst);
+  analysis.stresses = StressesOverDrive(peak, peakRange, in.secondBreakdown);
+  f.peak = PeakOf(analysis.stresses.watts.worst);
   f.worstOverdriveDb = f.peak.vp > 0 ? 20 * std::log10(f.peak.vp / f.vpMaxPeak)
                                      : -std::numeric_limits<double>::infinity();
   f.epdr = Checked(HowardEpdr(loadOhms, f.stage.phaseRad));
@@ -204,7 +207,10 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   const double sigma = kEighthPowerRmsOfPeak * f.vpMax;
   f.eighthSineWatts = Checked(MeanWattsAt(sustained, sigma * std::sqrt(2.0), clip));
   f.eighthNoiseWatts = Checked(NoiseMeanWatts(sustained, sigma, clip));
+  return analysis;
+}
 
+void FinishLoad(const AnalysisInputs& in, const DriveStresses& stresses, LoadFigures& f) {
   f.tjMax = in.tjMax;
   f.tjDesign = in.tjDesign;
   f.rthCaMax = HeatSinkFor(in, f.worstMean.watts);
@@ -224,36 +230,56 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   }
 
   f.derated = DeratedBoundary(in, f.tc);
+  const OutputStage peak(f.stage);
+  const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
   f.verdict = JudgeTrajectory(peak, peakRange, f.derated, stresses);
   // The off device's own rail carries no current: it sees the unloaded high rail plus the
   // output's peak.
   f.offDeviceVceMax = Checked(in.HighRail() + f.vpMaxPeak);
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
-  return f;
+}
+
+LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
+  StageAnalysis analysis = AnalyseStage(in, loadOhms, phaseDeg);
+  FinishLoad(in, analysis.stresses, analysis.figures);
+  return analysis.figures;
 }
 
 AnalysisResult Analyse(const AnalysisInputs& in) {
   AnalysisResult result;
   result.inputs = in;
   result.rated = RatedBoundary(in);
+  // A load with a curve is analysed at every frequency of it, whatever its |Z|.
+  struct Analysed {
+    LoadFigures load;
+    std::optional<CurveFigures> curve;
+  };
+  const auto analyse = [&in](std::size_t k) {
+    if (!in.curves[k]) return Analysed{AnalyseLoad(in, in.loads[k], in.phaseDeg), std::nullopt};
+    CurveAnalysis both = AnalyseCurve(in, *in.curves[k]);
+    return Analysed{std::move(both.load), std::move(both.curve)};
+  };
   // The loads are independent of each other: the first on this thread, the others on their own,
   // so that a change is shown as soon as the slowest load is done. A failure of any is raised
   // here, after all have finished.
-  std::array<std::future<LoadFigures>, kLoadCount> others;
+  std::array<std::future<Analysed>, kLoadCount> others;
   std::optional<std::size_t> first;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
-    if (in.loads[k] == 0) continue;
+    if (in.loads[k] == 0 && !in.curves[k]) continue;
     if (!first) {
       first = k;
       continue;
     }
-    others[k] = std::async(std::launch::async,
-                           [&in, k] { return AnalyseLoad(in, in.loads[k], in.phaseDeg); });
+    others[k] = std::async(std::launch::async, analyse, k);
   }
   std::exception_ptr failure;
+  const auto keep = [&](std::size_t k, Analysed analysed) {
+    result.loads[k] = std::move(analysed.load);
+    result.curves[k] = std::move(analysed.curve);
+  };
   if (first) {
     try {
-      result.loads[*first] = AnalyseLoad(in, in.loads[*first], in.phaseDeg);
+      keep(*first, analyse(*first));
     } catch (...) {
       failure = std::current_exception();
     }
@@ -261,7 +287,7 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (!others[k].valid()) continue;
     try {
-      result.loads[k] = others[k].get();
+      keep(k, others[k].get());
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/curveanalysis.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <future>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "analysis/drivecycle.h"
+#include "analysis/outputstage.h"
+
+namespace korvane {
+
+namespace {
+
+// A curve's points are shared among at most this many threads.
+constexpr int kMostCurveWorkers = 8;
+
+// work(k) for every k below count, the stretches of k shared among the processors; a failure of
+// any is raised here, after all have finished.
+void ForEachPoint(std::size_t count, const std::function<void(std::size_t)>& work) {
+  const auto stretch = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) work(k);
+  };
+  const std::size_t workers = std::min<std::size_t>(
+      count, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
+                        kMostCurveWorkers));
+  std::vector<std::future<void>> others;
+  for (std::size_t w = 1; w < workers; ++w) {
+    others.push_back(std::async(std::launch::async, stretch, count * w / workers,
+                                count * (w + 1) / workers));
+  }
+  std::exception_ptr failure;
+  try {
+    stretch(0, workers > 0 ? count / workers : count);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  for (std::future<void>& other : others) {
+    try {
+      other.get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+// The index of the point whose figure is largest by `larger`; the lowest frequency among equals.
+template <typename Larger>
+std::size_t WorstOf(std::size_t count, Larger larger) {
+  std::size_t worst = 0;
+  for (std::size_t k = 1; k < count; ++k) {
+    if (larger(k, worst)) worst = k;
+  }
+  return worst;
+}
+
+// How far past its boundary a verdict goes: the excess where unsafe, else the margin's shortfall,
+// on one scale where larger is worse.
+bool WorseVerdict(const SoaVerdict& a, const SoaVerdict& b) {
+  if (a.safe != b.safe) return !a.safe;
+  if (!a.safe) return a.excessPercent > b.excessPercent;
+  return a.margin < b.margin;
+}
+
+}  // namespace
+
+CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve) {
+  const std::vector<ImpedancePoint>& at = curve.Points();
+  const std::size_t count = at.size();
+  // Each frequency's stage is independent of the others'.
+  std::vector<StageAnalysis> stages(count);
+  ForEachPoint(count, [&](std::size_t k) {
+    stages[k] = AnalyseStage(in, at[k].ohms, at[k].phaseDeg);
+  });
+  const auto figure = [&](std::size_t k) -> const LoadFigures& { return stages[k].figures; };
+
+  CurveAnalysis result;
+  CurveFigures& c = result.curve;
+  c.minEpdrIndex = WorstOf(count, [&](auto a, auto b) { return figure(a).epdr < figure(b).epdr; });
+  c.maxPpkIndex = WorstOf(
+      count, [&](auto a, auto b) { return figure(a).peak.watts > figure(b).peak.watts; });
+  c.worstMeanIndex = WorstOf(count, [&](auto a, auto b) {
+    return figure(a).worstMean.watts > figure(b).worstMean.watts;
+  });
+  const std::size_t eighthSine = WorstOf(
+      count, [&](auto a, auto b) { return figure(a).eighthSineWatts > figure(b).eighthSineWatts; });
+  const std::size_t eighthNoise = WorstOf(count, [&](auto a, auto b) {
+    return figure(a).eighthNoiseWatts > figure(b).eighthNoiseWatts;
+  });
+  const std::size_t leastRated =
+      WorstOf(count, [&](auto a, auto b) { return figure(a).vpMax < figure(b).vpMax; });
+  const std::size_t leastPower = WorstOf(
+      count, [&](auto a, auto b) { return figure(a).outputWatts < figure(b).outputWatts; });
+  const std::size_t widestSwing =
+      WorstOf(count, [&](auto a, auto b) { return figure(a).vpMaxPeak > figure(b).vpMaxPeak; });
+
+  // The heat sink sees the worst sustained dissipation of any frequency: that sets Tc, and every
+  // frequency's trajectory is judged against the boundary derated there.
+  const auto withWorstHeat = [&](LoadFigures f) {
+    f.worstMean = figure(c.worstMeanIndex).worstMean;
+    f.eighthSineWatts = figure(eighthSine).eighthSineWatts;
+    f.eighthNoiseWatts = figure(eighthNoise).eighthNoiseWatts;
+    return f;
+  };
+  std::vector<SoaVerdict> verdicts(count);
+  ForEachPoint(count, [&](std::size_t k) {
+    LoadFigures judged = withWorstHeat(figure(k));
+    FinishLoad(in, stages[k].stresses, judged);
+    verdicts[k] = judged.verdict;
+  });
+  c.worstIndex =
+      WorstOf(count, [&](auto a, auto b) { return WorseVerdict(verdicts[a], verdicts[b]); });
+
+  c.points.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    c.points[k] = {at[k].hz,          at[k].ohms,
+                   at[k].phaseDeg,    figure(k).epdr,
+                   figure(k).peak.watts, figure(k).worstMean.watts,
+                   verdicts[k]};
+  }
+
+  // The load's figures: the worst point's stage, trajectory and verdict, each other figure at
+  // its own worst.
+  LoadFigures f = withWorstHeat(figure(c.worstIndex));
+  f.epdr = figure(c.minEpdrIndex).epdr;
+  f.peak = figure(c.maxPpkIndex).peak;
+  f.worstOverdriveDb = figure(c.maxPpkIndex).worstOverdriveDb;
+  f.vpMax = figure(leastRated).vpMax;
+  f.outputWatts = figure(leastPower).outputWatts;
+  FinishLoad(in, stages[c.worstIndex].stresses, f);
+  // The device that is off sees the widest swing of any frequency.
+  f.offDeviceVceMax = std::max(f.offDeviceVceMax, in.HighRail() + figure(widestSwing).vpMaxPeak);
+  f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
+  result.load = std::move(f);
+  return result;
+}
+
+}  // namespace korvane
