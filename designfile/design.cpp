@@ -10,6 +10,8 @@
 #include "core/numbertext.h"
 #include "designfile/designfile.h"
 
+#include <utility>
+
 namespace korvane {
 namespace {
 
@@ -82,10 +84,16 @@ void Design::SetAnalysis(AnalysisInput input, const QString& text) {
   analysis_[IndexOf(input)] = text;
 }
 
+void Design::SetLoadCurve(std::size_t load, std::optional<LoadCurveSource> source) {
+  if (source) hasAnalysis_ = true;
+  curves_[load] = std::move(source);
+}
+
 void Design::SetHasAnalysis(bool has) {
   hasAnalysis_ = has;
   if (!has) {
     analysis_ = {};
+    curves_ = {};
     unknown_[IndexOf(DesignSection::Analysis)] = QJsonObject();
   }
 }
