@@ -94,10 +94,6 @@ CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve
   const std::size_t eighthNoise = WorstOf(count, [&](auto a, auto b) {
     return figure(a).eighthNoiseWatts > figure(b).eighthNoiseWatts;
   });
-  const std::size_t leastRated =
-      WorstOf(count, [&](auto a, auto b) { return figure(a).vpMax < figure(b).vpMax; });
-  const std::size_t leastPower = WorstOf(
-      count, [&](auto a, auto b) { return figure(a).outputWatts < figure(b).outputWatts; });
   const std::size_t widestSwing =
       WorstOf(count, [&](auto a, auto b) { return figure(a).vpMaxPeak > figure(b).vpMaxPeak; });
 
@@ -126,14 +122,12 @@ CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve
                    verdicts[k]};
   }
 
-  // The load's figures: the worst point's stage, trajectory and verdict, each other figure at
+  // The load's figures: the worst point's stage, rating, trajectory and verdict, each stress at
   // its own worst.
   LoadFigures f = withWorstHeat(figure(c.worstIndex));
   f.epdr = figure(c.minEpdrIndex).epdr;
   f.peak = figure(c.maxPpkIndex).peak;
   f.worstOverdriveDb = figure(c.maxPpkIndex).worstOverdriveDb;
-  f.vpMax = figure(leastRated).vpMax;
-  f.outputWatts = figure(leastPower).outputWatts;
   FinishLoad(in, stages[c.worstIndex].stresses, f);
   // The device that is off sees the widest swing of any frequency.
   f.offDeviceVceMax = std::max(f.offDeviceVceMax, in.HighRail() + figure(widestSwing).vpMaxPeak);

@@ -20,9 +20,10 @@ struct CurveAnalysis {
 // for one angle, the points shared among the processors. The load's figures are each one's worst
 // over the curve: the lowest EPDR, the largest Ppk with its drive level, the largest mean
 // dissipation (which sets the heat sinks and Tc, and so the derated boundary every point is
-// judged against), the largest one-eighth-power dissipations, the smallest Vp,max and Non-Clip
-// power, the largest Vce of the device that is off; the stage, |Z| and the verdict are those of
-// the worst point (CurveFigures::worstIndex), and the verdict is safe only where every point is.
+// judged against), the largest one-eighth-power dissipations, the largest Vce of the device that
+// is off; the stage, |Z|, the rating (Vp,max, the Non-Clip power: a rating, not a stress) and the
+// verdict are those of the worst point (CurveFigures::worstIndex), so the verdict is safe only
+// where every point is.
 // A curve of one point gives AnalyseLoad's figures at its |Z|∠φ.
 CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve);
 

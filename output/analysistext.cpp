@@ -5,6 +5,7 @@
 
 #include "analysis/analysisfigures.h"
 #include "core/numbertext.h"
+#include "output/curvetext.h"
 #include "output/jsonwriting.h"
 
 namespace korvane {
@@ -63,6 +64,7 @@ QString AnalysisText(const AnalysisResult& result) {
     for (const AnalysisFigureInfo& info : kAnalysisFigures) {
       if (info.textCaption) text += QStringLiteral("  ") + TextLine(info, *load) + u'\n';
     }
+    if (result.curves[k]) text += CurveText(*result.curves[k]);
   }
   return text;
 }
@@ -87,6 +89,8 @@ QByteArray AnalysisJson(const AnalysisResult& result) {
       if (!fields.isEmpty()) fields += ", ";
       fields += JsonString(QString::fromUtf8(info.jsonKey)) + ": " + JsonValue(info, *load);
     }
+    // A load with a curve: its figures above are each one's worst over the curve.
+    if (result.curves[k]) fields += R"(, "curve": )" + CurveJson(*result.curves[k]);
     json += '{' + fields + '}';
   }
   json += "]}";

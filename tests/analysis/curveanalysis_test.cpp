@@ -112,7 +112,9 @@ TEST(CurveAnalysis, EachFigureTakesItsWorstAndOneUnsafePointFailsTheLoad) {
   EXPECT_EQ(result.load.peak.watts, std::max({at8.peak.watts, at2.peak.watts, at70.peak.watts}));
   EXPECT_EQ(result.load.worstMean.watts,
             std::max({at8.worstMean.watts, at2.worstMean.watts, at70.worstMean.watts}));
-  EXPECT_EQ(result.load.vpMax, std::min({at8.vpMax, at2.vpMax, at70.vpMax}));
+  EXPECT_EQ(result.load.vpMax, at2.vpMax);  // the worst point's rating
+  EXPECT_EQ(result.load.offDeviceVceMax,
+            std::max({at8.offDeviceVceMax, at2.offDeviceVceMax, at70.offDeviceVceMax}));
   // The 2.5 Ω point's current leaves the area; it is the load's verdict and the chart's
   // trajectory, and the others are judged at the same Tc.
   EXPECT_FALSE(c.points[1].verdict.safe);
