@@ -8,11 +8,14 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "analysis/drivecycle.h"
+#include "analysis/harmonicload.h"
 #include "analysis/outputstage.h"
+#include "core/mathconstants.h"
 
 namespace korvane {
 
@@ -77,7 +80,13 @@ CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve
   // Each frequency's stage is independent of the others'.
   std::vector<StageAnalysis> stages(count);
   ForEachPoint(count, [&](std::size_t k) {
-    stages[k] = AnalyseStage(in, at[k].ohms, at[k].phaseDeg);
+    // Only a clipped output has harmonics; without overdrive none is clipped.
+    std::shared_ptr<const HarmonicLoad> harmonics;
+    if (in.overdriveDb > 0) {
+      harmonics = std::make_shared<const HarmonicLoad>(
+          HarmonicLoadOf(curve, at[k].hz, at[k].ohms, at[k].phaseDeg * kPi / 180));
+    }
+    stages[k] = AnalyseStage(in, at[k].ohms, at[k].phaseDeg, std::move(harmonics));
   });
   const auto figure = [&](std::size_t k) -> const LoadFigures& { return stages[k].figures; };
 

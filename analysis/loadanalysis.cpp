@@ -180,10 +180,17 @@ PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range)
   return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0].worst);
 }
 
-StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg) {
+StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                           std::shared_ptr<const HarmonicLoad> harmonics) {
+  const auto stageFor = [&](Conditions conditions) {
+    StageParams params = StageFor(in, loadOhms, phaseDeg, conditions);
+    params.harmonics = harmonics;
+    return params;
+  };
+  // The rating is of the unclipped sine alone, which sees only the fundamental's impedance.
   const OutputStage rating(StageFor(in, loadOhms, phaseDeg, Conditions::Rating));
-  const OutputStage sustained(StageFor(in, loadOhms, phaseDeg, Conditions::Sustained));
-  const OutputStage peak(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
+  const OutputStage sustained(stageFor(Conditions::Sustained));
+  const OutputStage peak(stageFor(Conditions::Peak));
   StageAnalysis analysis;
   LoadFigures& f = analysis.figures;
   f.loadOhms = loadOhms;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/curvefigures.h"
+#include "analysis/harmonicload.h"
 #include "analysis/outputstage.h"
 #include "analysis/soa.h"
 
@@ -83,7 +85,10 @@ struct StageAnalysis {
   LoadFigures figures;
   DriveStresses stresses;
 };
-StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg);
+// harmonics: what a clipped output's harmonics see beyond the series circuit, for a point of an
+// impedance curve; none for a load of one phase angle.
+StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                           std::shared_ptr<const HarmonicLoad> harmonics = nullptr);
 // Then those from the figures' worst mean and one-eighth-power noise as they stand: the heat
 // sinks, Tc, the derated boundary, the verdict from the stresses, the device that is off.
 void FinishLoad(const AnalysisInputs& in, const DriveStresses& stresses, LoadFigures& f);

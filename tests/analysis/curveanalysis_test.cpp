@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "analysis/analysisfigures.h"
 #include "analysis/curveanalysis.h"
+#include "analysis/drivecycle.h"
+#include "analysis/harmonicload.h"
 #include "analysis/loadanalysis.h"
 #include "tests/analysis/analysisfixture.h"
 
@@ -56,15 +59,81 @@ void ExpectSameFigures(const LoadFigures& actual, const LoadFigures& expected, c
   EXPECT_EQ(actual.verdict.margin, expected.verdict.margin) << what;
 }
 
-// A curve of one point is the single-angle analysis at its |Z|∠φ, figure for figure.
+// A curve of one point is the single-angle analysis at its |Z|∠φ, figure for figure, wherever the
+// output is a sine; clipped, where the load is resistive, since its harmonics see the same |Z|.
+// (A reactive point's harmonics see its one impedance, the curve's end value, where the single
+// angle's series circuit gives them R + jk·X.)
 TEST(CurveAnalysis, OnePointGivesTheSingleAngleFigures) {
-  const AnalysisInputs in = FullStage();
+  AnalysisInputs in = FullStage();
+  in.overdriveDb = 0;
   for (const double phase : {0.0, 35.0, -60.0}) {
     const CurveAnalysis curve = AnalyseCurve(in, ImpedanceCurve({{120, 6, phase}}));
     ExpectSameFigures(curve.load, AnalyseLoad(in, 6, phase), "one point");
     ASSERT_EQ(curve.curve.points.size(), 1U);
     EXPECT_EQ(curve.curve.points[0].ppk, curve.load.peak.watts);
     EXPECT_EQ(curve.curve.points[0].epdr, curve.load.epdr);
+  }
+  in.overdriveDb = 3;
+  ExpectSameFigures(AnalyseCurve(in, ImpedanceCurve({{120, 6, 0}})).load, AnalyseLoad(in, 6, 0),
+                    "one resistive point, clipped");
+}
+
+// Clipped, each harmonic of a curve point sees the curve at its own frequency. Through a curve
+// that is a series R-L circuit, that is what the single angle's closed form gives: the figures
+// agree to the curve's interpolation between its points (2000 of them over six decades).
+TEST(CurveAnalysis, ClippedHarmonicsThroughAnRlCurveAreTheCircuits) {
+  const double r = 6;
+  const double henries = r / (2 * kPi * 200);  // ωL = R at 200 Hz
+  std::vector<ImpedancePoint> points;
+  for (int k = 0; k < 2000; ++k) {
+    const double hz = std::pow(10.0, 6.0 * k / 1999);
+    const double x = 2 * kPi * hz * henries;
+    points.push_back({hz, std::hypot(r, x), std::atan2(x, r) * 180 / kPi});
+  }
+  AnalysisInputs in = FullStage();
+  in.overdriveDb = 6;
+  in.icMax = 1e6;
+  in.secondBreakdown.reset();
+  const ImpedanceCurve curve(points);
+  for (const double hz : {50.0, 200.0, 1000.0}) {
+    const ImpedancePoint at = curve.At(hz);
+    const LoadFigures single = AnalyseLoad(in, at.ohms, at.phaseDeg);
+    const StageAnalysis point = AnalyseStage(
+        in, at.ohms, at.phaseDeg,
+        std::make_shared<const HarmonicLoad>(
+            HarmonicLoadOf(curve, hz, at.ohms, at.phaseDeg * kPi / 180)));
+    EXPECT_LT(Relative(point.figures.peak.watts, single.peak.watts), 1e-6) << hz;
+    EXPECT_LT(Relative(point.figures.worstMean.watts, single.worstMean.watts), 1e-6) << hz;
+  }
+}
+
+// The clipped current through a curve: the drive's odd harmonics, their coefficients taken here by
+// quadrature, each of the lower ones through the curve at its frequency and the rest through the
+// series circuit, here the point's own resistance.
+TEST(CurveAnalysis, ClippedCurrentIsTheHarmonicsThroughTheCurve) {
+  // 8 Ω at 100 Hz falling to 2 Ω from 250 Hz: the third harmonic up sees a quarter of the |Z|.
+  const ImpedanceCurve curve({{100, 8, 0}, {250, 2, 0}, {1e5, 2, 0}});
+  StageParams params = StageFor(StageInputs(30, 0, 0), 8, 0, Conditions::Peak);
+  params.harmonics = std::make_shared<const HarmonicLoad>(HarmonicLoadOf(curve, 100, 8, 0));
+  const OutputStage stage(params);
+  const double drive = 2 * stage.VpMax();
+  const DriveCycle cycle(stage, drive, stage.VpMax());
+  // b_k = (1/π)·∫ v(θ)·sin kθ dθ over the cycle, by the midpoint rule on 200 000 steps.
+  constexpr int kSteps = 200000;
+  std::vector<double> b(kHighestCorrectedHarmonic + 1, 0.0);
+  for (int s = 0; s < kSteps; ++s) {
+    const double theta = 2 * kPi * (s + 0.5) / kSteps;
+    const double v = cycle.Output(theta);
+    for (int k = 3; k <= kHighestCorrectedHarmonic; k += 2) {
+      b[std::size_t(k)] += v * std::sin(k * theta) * 2 / kSteps;
+    }
+  }
+  for (const double theta : {0.1, 0.7, 1.3, 2.0, 2.9, 4.0}) {
+    double expected = cycle.Output(theta) / 8;
+    for (int k = 3; k <= kHighestCorrectedHarmonic; k += 2) {
+      expected += b[std::size_t(k)] * std::sin(k * theta) * (1 / curve.At(k * 100).ohms - 1.0 / 8);
+    }
+    EXPECT_NEAR(cycle.Current(theta), expected, 1e-8 * drive / 8) << theta;
   }
 }
 
@@ -98,6 +167,7 @@ TEST(CurveAnalysis, SeriesRlAtItsCornerHasEpdrOfHalfR) {
 // worst mean of any frequency, and the verdict is safe only where every frequency is.
 TEST(CurveAnalysis, EachFigureTakesItsWorstAndOneUnsafePointFailsTheLoad) {
   AnalysisInputs in = FullStage();
+  in.overdriveDb = 0;  // each point's figures are then its single angle's
   // 8 Ω resistive, 2.5 Ω resistive (the largest current), 8 Ω at 70° (the lowest EPDR).
   const ImpedanceCurve curve({{30, 8, 0}, {80, 2.5, 0}, {300, 8, 70}});
   const LoadFigures at8 = AnalyseLoad(in, 8, 0);
