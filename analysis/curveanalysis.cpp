@@ -4,11 +4,13 @@
 #include "analysis/curveanalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <future>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -31,12 +33,12 @@ void ForEachPoint(std::size_t count, const std::function<void(std::size_t)>& wor
     for (std::size_t k = from; k < to; ++k) work(k);
   };
   const std::size_t workers = std::min<std::size_t>(
-      count, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                        kMostCurveWorkers));
+      count,
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCurveWorkers));
   std::vector<std::future<void>> others;
   for (std::size_t w = 1; w < workers; ++w) {
-    others.push_back(std::async(std::launch::async, stretch, count * w / workers,
-                                count * (w + 1) / workers));
+    others.push_back(
+        std::async(std::launch::async, stretch, count * w / workers, count * (w + 1) / workers));
   }
   std::exception_ptr failure;
   try {
@@ -74,11 +76,13 @@ bool WorseVerdict(const SoaVerdict& a, const SoaVerdict& b) {
 
 }  // namespace
 
-CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve) {
-  const std::vector<ImpedancePoint>& at = curve.Points();
+CurveStages AnalyseCurveStages(const AnalysisInputs& in, const ImpedanceCurve& curve) {
+  CurveStages result{curve.Points(), {}};
+  const std::vector<ImpedancePoint>& at = result.points;
   const std::size_t count = at.size();
   // Each frequency's stage is independent of the others'.
-  std::vector<StageAnalysis> stages(count);
+  std::vector<StageAnalysis>& stages = result.stages;
+  stages.resize(count);
   ForEachPoint(count, [&](std::size_t k) {
     // Only a clipped output has harmonics; without overdrive none is clipped.
     std::shared_ptr<const HarmonicLoad> harmonics;
@@ -88,16 +92,22 @@ CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve
     }
     stages[k] = AnalyseStage(in, at[k].ohms, at[k].phaseDeg, std::move(harmonics));
   });
+  return result;
+}
+
+CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStages) {
+  const std::vector<ImpedancePoint>& at = curveStages.points;
+  const std::vector<StageAnalysis>& stages = curveStages.stages;
+  const std::size_t count = at.size();
   const auto figure = [&](std::size_t k) -> const LoadFigures& { return stages[k].figures; };
 
   CurveAnalysis result;
   CurveFigures& c = result.curve;
   c.minEpdrIndex = WorstOf(count, [&](auto a, auto b) { return figure(a).epdr < figure(b).epdr; });
-  c.maxPpkIndex = WorstOf(
-      count, [&](auto a, auto b) { return figure(a).peak.watts > figure(b).peak.watts; });
-  c.worstMeanIndex = WorstOf(count, [&](auto a, auto b) {
-    return figure(a).worstMean.watts > figure(b).worstMean.watts;
-  });
+  c.maxPpkIndex =
+      WorstOf(count, [&](auto a, auto b) { return figure(a).peak.watts > figure(b).peak.watts; });
+  c.worstMeanIndex = WorstOf(
+      count, [&](auto a, auto b) { return figure(a).worstMean.watts > figure(b).worstMean.watts; });
   const std::size_t eighthSine = WorstOf(
       count, [&](auto a, auto b) { return figure(a).eighthSineWatts > figure(b).eighthSineWatts; });
   const std::size_t eighthNoise = WorstOf(count, [&](auto a, auto b) {
@@ -125,9 +135,8 @@ CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve
 
   c.points.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
-    c.points[k] = {at[k].hz,          at[k].ohms,
-                   at[k].phaseDeg,    figure(k).epdr,
-                   figure(k).peak.watts, figure(k).worstMean.watts,
+    c.points[k] = {at[k].hz,       at[k].ohms,           at[k].phaseDeg,
+                   figure(k).epdr, figure(k).peak.watts, figure(k).worstMean.watts,
                    verdicts[k]};
   }
 
@@ -143,6 +152,22 @@ CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
   result.load = std::move(f);
   return result;
+}
+
+CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve) {
+  return FinishCurve(in, AnalyseCurveStages(in, curve));
+}
+
+bool SameStage(const AnalysisInputs& a, const AnalysisInputs& b) {
+  const auto line = [](const std::optional<SecondBreakdownLine>& sb) {
+    return sb ? std::array<double, 4>{sb->v1, sb->i1, sb->v2, sb->i2} : std::array<double, 4>{};
+  };
+  return a.vcc == b.vcc && a.mainsTolPct == b.mainsTolPct && a.supplyRo == b.supplyRo &&
+         a.regulated == b.regulated && a.vsat == b.vsat && a.devices == b.devices &&
+         a.emitterRe == b.emitterRe && a.iq == b.iq && a.dvbe == b.dvbe &&
+         a.overdriveDb == b.overdriveDb &&
+         a.secondBreakdown.has_value() == b.secondBreakdown.has_value() &&
+         line(a.secondBreakdown) == line(b.secondBreakdown);
 }
 
 }  // namespace korvane

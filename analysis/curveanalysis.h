@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <vector>
+
 #include "analysis/analysisinputs.h"
 #include "analysis/curvefigures.h"
 #include "analysis/loadanalysis.h"
@@ -24,7 +26,23 @@ struct CurveAnalysis {
 // is off; the stage, |Z|, the rating (Vp,max, the Non-Clip power: a rating, not a stress) and the
 // verdict are those of the worst point (CurveFigures::worstIndex), so the verdict is safe only
 // where every point is.
-// A curve of one point gives AnalyseLoad's figures at its |Z|∠φ.
+// A curve of one point gives AnalyseLoad's figures at its |Z|∠φ wherever the output is a sine.
 CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve);
+
+// AnalyseCurve in two steps, so that a window keeps the costly one while only the ratings, the
+// heat sinks or the temperatures change. First each point's stage alone (AnalyseStage): it
+// depends on the curve and on the inputs SameStage compares, and costs some 0.2 ms of one
+// processor a point.
+struct CurveStages {
+  std::vector<ImpedancePoint> points;
+  std::vector<StageAnalysis> stages;
+};
+CurveStages AnalyseCurveStages(const AnalysisInputs& in, const ImpedanceCurve& curve);
+// Then the heat sinks, Tc, every point's verdict and the load's figures, from the other inputs.
+CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& stages);
+// Whether two sets of inputs give every curve point the same stage analysis: the same rail and
+// its tolerance, supply impedance and regulation, Vsat, devices, emitter resistors, bias, Vbe
+// spread, overdrive and second-breakdown line.
+bool SameStage(const AnalysisInputs& a, const AnalysisInputs& b);
 
 }  // namespace korvane

@@ -14,12 +14,12 @@ namespace korvane {
 // What the analysis says at one frequency of a load's impedance curve.
 struct CurveFigurePoint {
   double hz = 0;
-  double ohms = 0;      // |Z(f)|
-  double phaseDeg = 0;  // φ(f)
-  double epdr = 0;      // Ω, Howard's EPDR of |Z(f)|∠φ(f)
-  double ppk = 0;       // W per worst device, over every drive level up to the overdrive
+  double ohms = 0;            // |Z(f)|
+  double phaseDeg = 0;        // φ(f)
+  double epdr = 0;            // Ω, Howard's EPDR of |Z(f)|∠φ(f)
+  double ppk = 0;             // W per worst device, over every drive level up to the overdrive
   double worstMeanWatts = 0;  // W per worst device, continuous sine, every drive level
-  SoaVerdict verdict;   // against the boundary derated at the load's Tc (the curve's worst mean)
+  SoaVerdict verdict;  // against the boundary derated at the load's Tc (the curve's worst mean)
 };
 
 // A load analysed at every frequency of its curve. The load's LoadFigures beside it hold, for each

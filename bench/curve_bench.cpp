@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -75,6 +76,23 @@ void BM_RecalculateThreeCurves(benchmark::State& state) {
   state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
 }
 BENCHMARK(BM_RecalculateThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same after a change that leaves the stage as it was (a rating, the heat sink, a
+// temperature): the kept stages finished.
+void BM_FinishThreeCurves(benchmark::State& state) {
+  const AnalysisInputs in = Stage(state.range(0) != 0);
+  const std::array<CurveStages, 3> stages{AnalyseCurveStages(in, Woofer(1)),
+                                          AnalyseCurveStages(in, Woofer(2)),
+                                          AnalyseCurveStages(in, Woofer(0.5))};
+  for (auto _ : state) {
+    for (const CurveStages& s : stages) benchmark::DoNotOptimize(FinishCurve(in, s).load.tc);
+  }
+  state.counters["per_point_us"] = benchmark::Counter(
+      double(3 * kCurvePoints) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_FinishThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One point's analysis on one thread: what a point costs the processors.
 void BM_OnePoint(benchmark::State& state) {

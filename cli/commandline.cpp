@@ -210,8 +210,8 @@ bool ReadLoadCurves(const CommandLine& line, const Design& design,
       PrintFailure(error->Message());
       return false;
     }
-    sources[option.load] =
-        LoadCurveSource::FromFile(QFileInfo(option.value).fileName(), std::get<ImpedanceCurve>(read));
+    sources[option.load] = LoadCurveSource::FromFile(QFileInfo(option.value).fileName(),
+                                                     std::get<ImpedanceCurve>(read));
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (!sources[k]) continue;
@@ -341,7 +341,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                             .arg(kLoadCount));
       }
       if (given[std::size_t(load - 1)]) {
-        return mistaken(QStringLiteral("負荷 %1 の曲線が二度指定されています: %2").arg(load).arg(shown));
+        return mistaken(
+            QStringLiteral("負荷 %1 の曲線が二度指定されています: %2").arg(load).arg(shown));
       }
       given[std::size_t(load - 1)] = true;
       line.loadCurves.append({std::size_t(load - 1), model, value.mid(equals + 1)});

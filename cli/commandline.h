@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <cstddef>
@@ -39,7 +39,7 @@ struct CommandLine {
   QString output;      // the chart's file, for ExportChart
   bool json = false;
   QList<LoadCurveOption> loadCurves;  // for Analysis, at most one a load
-  QString mistake;  // what is wrong, for Mistaken
+  QString mistake;                    // what is wrong, for Mistaken
 };
 
 // Exit statuses of the uses without a window.

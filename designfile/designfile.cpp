@@ -234,7 +234,6 @@ void WriteValue(QByteArray& out, const QJsonValue& value, int depth) {
   }
 }
 
-
 // The loads' impedance curves: an array of at most one entry a load, each null, a model's text
 // {"model": "..."} or a file's points {"file": "...", "points": [[hz, ohms, deg], ...]}, the
 // points as an impedance file must have them. Where one is not, the error says which.
@@ -267,9 +266,8 @@ std::optional<QString> ReadLoadCurves(const QJsonValue& value, Design& design) {
       const QString pointAt = at + u'.' + kPointsKey + QStringLiteral("[%1]").arg(read.size());
       const QJsonArray numbers = point.toArray();
       if (!point.isArray() || numbers.size() != 3 ||
-          !std::all_of(numbers.begin(), numbers.end(), [](const QJsonValue& n) {
-            return n.isDouble();
-          })) {
+          !std::all_of(numbers.begin(), numbers.end(),
+                       [](const QJsonValue& n) { return n.isDouble(); })) {
         return pointAt;
       }
       const ImpedancePoint p{numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble()};
@@ -280,8 +278,8 @@ std::optional<QString> ReadLoadCurves(const QJsonValue& value, Design& design) {
       }
       read.push_back(p);
     }
-    design.SetLoadCurve(std::size_t(k),
-                        LoadCurveSource::FromFile(file.toString(), ImpedanceCurve(std::move(read))));
+    design.SetLoadCurve(std::size_t(k), LoadCurveSource::FromFile(file.toString(),
+                                                                  ImpedanceCurve(std::move(read))));
   }
   return std::nullopt;
 }

@@ -21,12 +21,11 @@ QString Hz(double hz) {
 }  // namespace
 
 QByteArray CurveJson(const CurveFigures& curve) {
-  QByteArray json = '{' + Member("min_epdr", curve.MinEpdr()) + ", " +
-                    Member("min_epdr_hz", curve.MinEpdrHz()) + ", " +
-                    Member("max_ppk", curve.MaxPpk()) + ", " +
-                    Member("max_ppk_hz", curve.MaxPpkHz()) + ", " +
-                    Member("pmean_max_hz", curve.WorstMeanHz()) + ", " +
-                    Member("worst_hz", curve.WorstHz());
+  QByteArray json =
+      '{' + Member("min_epdr", curve.MinEpdr()) + ", " + Member("min_epdr_hz", curve.MinEpdrHz()) +
+      ", " + Member("max_ppk", curve.MaxPpk()) + ", " + Member("max_ppk_hz", curve.MaxPpkHz()) +
+      ", " + Member("pmean_max_hz", curve.WorstMeanHz()) + ", " +
+      Member("worst_hz", curve.WorstHz());
   if (curve.tjPeakMax && curve.tjPeakMaxHz) {
     json += ", " + Member("tj_peak_max", *curve.tjPeakMax) + ", " +
             Member("tj_peak_max_hz", *curve.tjPeakMaxHz);

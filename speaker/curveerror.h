@@ -25,8 +25,8 @@ enum class ImpedanceFileProblem {
 
 struct ImpedanceFileError {
   ImpedanceFileProblem problem = ImpedanceFileProblem::CannotRead;
-  QString file;   // the file as the user knows it; empty while only its bytes are known
-  int line = 0;   // the line at fault, from 1; 0 for the file as a whole
+  QString file;  // the file as the user knows it; empty while only its bytes are known
+  int line = 0;  // the line at fault, from 1; 0 for the file as a whole
   QString detail;
 
   // The message for the user, in Japanese, naming the file and the line.

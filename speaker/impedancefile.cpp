@@ -57,7 +57,9 @@ QList<QByteArrayView> LinesOf(const QByteArray& text) {
 // A data line starts with a number; anything else is a blank line, a comment or a header.
 // A sign or a point counts only before a digit, so that a rule of dashes is no data.
 bool IsDataLine(QByteArrayView line) {
-  const auto digit = [&](qsizetype k) { return k < line.size() && line[k] >= '0' && line[k] <= '9'; };
+  const auto digit = [&](qsizetype k) {
+    return k < line.size() && line[k] >= '0' && line[k] <= '9';
+  };
   qsizetype k = 0;
   if (k < line.size() && (line[k] == '+' || line[k] == '-')) ++k;
   if (k < line.size() && line[k] == '.') ++k;

@@ -21,8 +21,8 @@ namespace {
 enum class Parameter { Re, Le, Fs, Qms, Qes, Box, Vas, Vb, Fb };
 
 // The names as the model's text and its messages write them; read in any case.
-constexpr std::array<const char*, 9> kNames{"Re", "Le", "fs", "Qms", "Qes", "box", "Vas", "Vb",
-                                            "fb"};
+constexpr std::array<const char*, 9> kNames{"Re",  "Le",  "fs", "Qms", "Qes",
+                                            "box", "Vas", "Vb", "fb"};
 
 QString NameOf(Parameter p) {
   return QString::fromLatin1(kNames[static_cast<std::size_t>(p)]);
@@ -74,7 +74,8 @@ ThieleSmallOrError ParseThieleSmall(const QString& text) {
   }
 
   ThieleSmallModel model;
-  const QString box = given[static_cast<std::size_t>(Parameter::Box)].value_or(QStringLiteral("free"));
+  const QString box =
+      given[static_cast<std::size_t>(Parameter::Box)].value_or(QStringLiteral("free"));
   if (box.compare(QLatin1String("free"), Qt::CaseInsensitive) == 0) {
     model.box = Enclosure::FreeAir;
   } else if (box.compare(QLatin1String("closed"), Qt::CaseInsensitive) == 0) {

@@ -22,15 +22,15 @@ enum class Enclosure {
 
 // A driver's small-signal parameters and its box, in the units users type them in.
 struct ThieleSmallModel {
-  double re = 0;     // Ω, the voice coil's resistance
-  double leMh = 0;   // mH, its inductance, ≥ 0
-  double fs = 0;     // Hz, the free-air resonance
-  double qms = 0;    // the mechanical Q
-  double qes = 0;    // the electrical Q
+  double re = 0;    // Ω, the voice coil's resistance
+  double leMh = 0;  // mH, its inductance, ≥ 0
+  double fs = 0;    // Hz, the free-air resonance
+  double qms = 0;   // the mechanical Q
+  double qes = 0;   // the electrical Q
   Enclosure box = Enclosure::FreeAir;
-  double vasL = 0;   // litres, the air volume of the suspension's compliance (a box only)
-  double vbL = 0;    // litres, the box (a box only)
-  double fb = 0;     // Hz, the port's tuning (a vented box only)
+  double vasL = 0;  // litres, the air volume of the suspension's compliance (a box only)
+  double vbL = 0;   // litres, the box (a box only)
+  double fb = 0;    // Hz, the port's tuning (a vented box only)
 
   friend bool operator==(const ThieleSmallModel&, const ThieleSmallModel&) = default;
 };

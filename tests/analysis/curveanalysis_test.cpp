@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,10 +99,9 @@ TEST(CurveAnalysis, ClippedHarmonicsThroughAnRlCurveAreTheCircuits) {
   for (const double hz : {50.0, 200.0, 1000.0}) {
     const ImpedancePoint at = curve.At(hz);
     const LoadFigures single = AnalyseLoad(in, at.ohms, at.phaseDeg);
-    const StageAnalysis point = AnalyseStage(
-        in, at.ohms, at.phaseDeg,
-        std::make_shared<const HarmonicLoad>(
-            HarmonicLoadOf(curve, hz, at.ohms, at.phaseDeg * kPi / 180)));
+    const StageAnalysis point = AnalyseStage(in, at.ohms, at.phaseDeg,
+                                             std::make_shared<const HarmonicLoad>(HarmonicLoadOf(
+                                                 curve, hz, at.ohms, at.phaseDeg * kPi / 180)));
     EXPECT_LT(Relative(point.figures.peak.watts, single.peak.watts), 1e-6) << hz;
     EXPECT_LT(Relative(point.figures.worstMean.watts, single.worstMean.watts), 1e-6) << hz;
   }
@@ -193,6 +193,33 @@ TEST(CurveAnalysis, EachFigureTakesItsWorstAndOneUnsafePointFailsTheLoad) {
   EXPECT_EQ(result.load.stage.loadOhms, 2.5);
   // Tc from the worst mean of any frequency, on the user's own heat sink.
   EXPECT_DOUBLE_EQ(result.load.tc, in.tempLimit + c.WorstMeanWatts() * in.rthCA);
+}
+
+// The costly half kept: a change of the ratings or the heat sink leaves every point's stage as it
+// was, and finishing the kept stages gives what the whole analysis gives; a change of the stage
+// does not.
+TEST(CurveAnalysis, KeptStagesFinishAsTheWholeAnalysis) {
+  const AnalysisInputs in = FullStage();
+  const ImpedanceCurve curve({{30, 8, 10}, {80, 3, -20}, {300, 8, 70}});
+  const CurveStages stages = AnalyseCurveStages(in, curve);
+  AnalysisInputs cooler = in;
+  cooler.rthCA = 0.2;
+  cooler.icMax = 8;
+  cooler.tempLimit = 30;
+  ASSERT_TRUE(SameStage(in, cooler));
+  ExpectSameFigures(FinishCurve(cooler, stages).load, AnalyseCurve(cooler, curve).load,
+                    "finished from kept stages");
+  for (const auto& change : std::vector<std::function<void(AnalysisInputs&)>>{
+           [](AnalysisInputs& a) { a.iq = 0.2; },
+           [](AnalysisInputs& a) { a.overdriveDb = 1; },
+           [](AnalysisInputs& a) { a.mainsTolPct = 0; },
+           [](AnalysisInputs& a) { a.secondBreakdown->i2 = 0.7; },
+           [](AnalysisInputs& a) { a.secondBreakdown.reset(); },
+       }) {
+    AnalysisInputs other = in;
+    change(other);
+    EXPECT_FALSE(SameStage(in, other));
+  }
 }
 
 // Analyse takes a load's curve in place of its |Z| and φ, even where its Rl-n is 0; the other

@@ -15,10 +15,10 @@
 
 #include "analysis/analysisinputs.h"
 #include "analysis/loadanalysis.h"
-#include "speaker/thielesmall.h"
 #include "app/document/designdocument.h"
 #include "cli/commandline.h"
 #include "core/designparams.h"
+#include "speaker/thielesmall.h"
 #include "tests/app/windowsfixture.h"
 
 namespace korvane {
@@ -171,9 +171,9 @@ TEST_F(Program, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   const QString text = QString::fromLocal8Bit(help.out);
-  for (const char* option : {"--help", "--version", "--export-chart <OUT>", "--figures",
-                             "--analysis", "--load-curve <N=FILE>", "--load-model <N=TEXT>",
-                             "--json", "[FILE.kvd]"}) {
+  for (const char* option :
+       {"--help", "--version", "--export-chart <OUT>", "--figures", "--analysis",
+        "--load-curve <N=FILE>", "--load-model <N=TEXT>", "--json", "[FILE.kvd]"}) {
     EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
   }
   EXPECT_FALSE(text.contains(QLatin1String("platform"))) << "Qt's options are its own";
@@ -405,8 +405,9 @@ TEST_F(Program, AnalysisWithCurvesIsTheLibrarys) {
             QStringLiteral("'bad.zma' の 2 行目: 周波数が前の点より高くありません.\n"));
   const Result badModel = Run({"--analysis", "--load-model", "3=Re=3.2, fs=26, Qms=4, Qes=-1"});
   EXPECT_EQ(badModel.status, 1);
-  EXPECT_EQ(QString::fromLocal8Bit(badModel.err),
-            QStringLiteral("Rl-3 の Thiele-Small モデル: Qes は 0 より大きくなければなりません.\n"));
+  EXPECT_EQ(
+      QString::fromLocal8Bit(badModel.err),
+      QStringLiteral("Rl-3 の Thiele-Small モデル: Qes は 0 より大きくなければなりません.\n"));
 }
 
 TEST_F(Program, AnalysisIsTheLibrarys) {

@@ -22,10 +22,10 @@ using testing::Refused;
 // digits, and the loads without a curve stay without.
 TEST(DesignLoadCurves, RoundTripKeepsPointsAndModelTextsExactly) {
   Design design;
-  design.SetLoadCurve(0, LoadCurveSource::FromFile(
-                             QStringLiteral("ウーファー.zma"),
-                             ImpedanceCurve({{0.1, 1.0 / 3, -0.0}, {19.999999999999996, 6e-7, 89.9},
-                                             {1e5, 1e300, -90}})));
+  design.SetLoadCurve(0, LoadCurveSource::FromFile(QStringLiteral("ウーファー.zma"),
+                                                   ImpedanceCurve({{0.1, 1.0 / 3, -0.0},
+                                                                   {19.999999999999996, 6e-7, 89.9},
+                                                                   {1e5, 1e300, -90}})));
   design.SetLoadCurve(2, LoadCurveSource::FromModel(QStringLiteral(" Re=3,2 typed as is ")));
   EXPECT_TRUE(design.HasAnalysis());
   const QByteArray written = DesignToJson(design);
@@ -70,8 +70,9 @@ TEST(DesignLoadCurves, RefusesCurvesThatAreNotOneNamingWhere) {
         FileWith((QByteArray(R"("analysis": {"load_curves": )") + c.curves + "}").constData());
     const DesignFileError error = Refused(DesignFromJson(file, QStringLiteral("d.kvd")));
     EXPECT_EQ(error.problem, DesignFileProblem::BadLoadCurve) << c.curves;
-    EXPECT_EQ(error.Message(), QStringLiteral("'d.kvd' の %1 が負荷のインピーダンス曲線として読めません")
-                                   .arg(QString::fromUtf8(c.where)))
+    EXPECT_EQ(error.Message(),
+              QStringLiteral("'d.kvd' の %1 が負荷のインピーダンス曲線として読めません")
+                  .arg(QString::fromUtf8(c.where)))
         << c.curves;
   }
 }

@@ -37,17 +37,21 @@ struct Dialect {
 TEST(ImpedanceFile, ReadsEveryDialect) {
   const std::vector<ImpedancePoint> expected{{20, 6.5, 12.5}, {1000, 8.25, -3}, {10000, 20, 45}};
   const std::vector<Dialect> dialects{
-      {"blanks, star comments", "* Impedance\n* Freq(Hz) Z(ohm) Phase(deg)\n20 6.5 12.5\n"
-                                "1000 8.25 -3\n1e4 20 45\n"},
+      {"blanks, star comments",
+       "* Impedance\n* Freq(Hz) Z(ohm) Phase(deg)\n20 6.5 12.5\n"
+       "1000 8.25 -3\n1e4 20 45\n"},
       {"tabs and a header word", "Freq\tZ\tPhase\n20\t6.5\t12.5\n1000\t8.25\t-3\n10000\t20\t45"},
       {"tabs with decimal commas", "20\t6,5\t12,5\n1000\t8,25\t-3\n10000\t20\t45\n"},
-      {"semicolons with decimal commas", "# REW\nf;Z;phase\n20;6,5;12,5\n1000;8,25;-3\n"
-                                         "10000;20;45;\n"},
+      {"semicolons with decimal commas",
+       "# REW\nf;Z;phase\n20;6,5;12,5\n1000;8,25;-3\n"
+       "10000;20;45;\n"},
       {"commas with blanks", "; export\n20, 6.5, 12.5\n1000, 8.25, -3\n10000 , 20 , +45\n"},
       {"extra columns", "20 6.5 12.5 99 text\n1000 8.25 -3 1\n10000 20 45 0.5\n"},
       {"CR LF, blank lines, indents", "\r\n  20 6.5 12.5\r\n\r\n1000 8.25 -3\r\n\t10000 20 45\r\n"},
       {"lone CR", "20 6.5 12.5\r1000 8.25 -3\r10000 20 45\r"},
-      {"UTF-8 byte order mark", "\xEF\xBB\xBF" "20 6.5 12.5\n1000 8.25 -3\n10000 20 45\n"},
+      {"UTF-8 byte order mark",
+       "\xEF\xBB\xBF"
+       "20 6.5 12.5\n1000 8.25 -3\n10000 20 45\n"},
       {"comments and headers between points, a rule of dashes",
        "Data\n----\n20 6.5 12.5\n// mid\n1000 8.25 -3\nEnd of block\n10000 20 45\n"},
       {"UTF-16 with its byte order mark", Utf16Le("20 6.5 12.5\n1000 8.25 -3\n10000 20 45\n")},
@@ -55,9 +59,8 @@ TEST(ImpedanceFile, ReadsEveryDialect) {
   for (const Dialect& dialect : dialects) {
     const CurveOrError read = ImpedanceCurveFromText(dialect.bytes, kFile);
     const auto* curve = std::get_if<ImpedanceCurve>(&read);
-    ASSERT_NE(curve, nullptr) << dialect.name << ": " << std::get<ImpedanceFileError>(read)
-                                                              .Message()
-                                                              .toStdString();
+    ASSERT_NE(curve, nullptr) << dialect.name << ": "
+                              << std::get<ImpedanceFileError>(read).Message().toStdString();
     EXPECT_EQ(curve->Points(), expected) << dialect.name;
   }
 }
@@ -76,8 +79,8 @@ TEST(ImpedanceFile, RefusesFaultsNamingFileAndLine) {
   const std::vector<Fault> faults{
       {"falling frequency", "* a\n20 8 0\n10 8 0\n", ImpedanceFileProblem::FrequencyNotRising, 3,
        "'woofer.zma' の 3 行目: 周波数が前の点より高くありません"},
-      {"the same frequency twice", "20 8 0\n20 8 0\n", ImpedanceFileProblem::FrequencyNotRising,
-       2, "'woofer.zma' の 2 行目: 周波数が前の点より高くありません"},
+      {"the same frequency twice", "20 8 0\n20 8 0\n", ImpedanceFileProblem::FrequencyNotRising, 2,
+       "'woofer.zma' の 2 行目: 周波数が前の点より高くありません"},
       {"zero frequency", "0 8 0\n", ImpedanceFileProblem::FrequencyNotPositive, 1,
        "'woofer.zma' の 1 行目: 周波数が 0 以下です"},
       {"|Z| of zero", "20 8 0\n30 0 0\n", ImpedanceFileProblem::MagnitudeNotPositive, 2,
