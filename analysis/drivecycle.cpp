@@ -83,9 +83,10 @@ double DriveCycle::Reduce(double theta, double& sign) const {
 DriveCycle::Point DriveCycle::InHalf(double theta) const {
   Point at = CircuitInHalf(theta);
   if (harmonicCorrection_.empty()) return at;
-  // Σ Im(c_k·e^{jkθ}) over k = 3, 5, ...: e^{jkθ} stepped by e^{2jθ}.
-  const std::complex<double> step = std::polar(1.0, 2 * theta);
-  std::complex<double> turn = std::polar(1.0, 3 * theta);
+  // Σ Im(c_k·e^{jkθ}) over k = 3, 5, ...: e^{jkθ} stepped by e^{2jθ}, all from one sine and cosine.
+  const std::complex<double> once(std::cos(theta), std::sin(theta));
+  const std::complex<double> step = once * once;
+  std::complex<double> turn = step * once;
   for (const std::complex<double>& c : harmonicCorrection_) {
     at.i += (c * turn).imag();
     turn *= step;

@@ -262,7 +262,7 @@ std::optional<QString> ReadLoadCurves(const QJsonValue& value, Design& design) {
       return at + u'.' + kPointsKey;
     }
     std::vector<ImpedancePoint> read;
-    for (const QJsonValue& point : points.toArray()) {
+    for (const auto& point : points.toArray()) {
       const QString pointAt = at + u'.' + kPointsKey + QStringLiteral("[%1]").arg(read.size());
       const QJsonArray numbers = point.toArray();
       if (!point.isArray() || numbers.size() != 3 ||

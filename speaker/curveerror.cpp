@@ -9,8 +9,8 @@ namespace korvane {
 QString ImpedanceFileError::Message() const {
   // The quoted name is set off by a blank, as in the program's other messages; the plain word
   // is not.
-  const QString name = file.isEmpty() ? QStringLiteral("インピーダンスファイル")
-                                      : QStringLiteral("'") + file + QStringLiteral("' ");
+  QString name = file.isEmpty() ? QStringLiteral("インピーダンスファイル")
+                                : QStringLiteral("'") + file + QStringLiteral("' ");
   const QString at = QStringLiteral("%1の %2 行目: ").arg(name).arg(line);
   switch (problem) {
     case ImpedanceFileProblem::CannotRead:
