@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <functional>
-#include <future>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -16,6 +13,7 @@
 
 #include "analysis/drivecycle.h"
 #include "analysis/harmonicload.h"
+#include "analysis/inparallel.h"
 #include "analysis/outputstage.h"
 #include "core/mathconstants.h"
 
@@ -26,34 +24,14 @@ namespace {
 // A curve's points are shared among at most this many threads.
 constexpr int kMostCurveWorkers = 8;
 
-// work(k) for every k below count, the stretches of k shared among the processors; a failure of
-// any is raised here, after all have finished.
+// work(k) for every k below count, the stretches of k shared among the processors.
 void ForEachPoint(std::size_t count, const std::function<void(std::size_t)>& work) {
-  const auto stretch = [&](std::size_t from, std::size_t to) {
-    for (std::size_t k = from; k < to; ++k) work(k);
-  };
   const std::size_t workers = std::min<std::size_t>(
-      count,
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCurveWorkers));
-  std::vector<std::future<void>> others;
-  for (std::size_t w = 1; w < workers; ++w) {
-    others.push_back(
-        std::async(std::launch::async, stretch, count * w / workers, count * (w + 1) / workers));
-  }
-  std::exception_ptr failure;
-  try {
-    stretch(0, workers > 0 ? count / workers : count);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  for (std::future<void>& other : others) {
-    try {
-      other.get();
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
+      count, static_cast<std::size_t>(std::clamp(
+                 static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCurveWorkers)));
+  InParallel(workers, [&](std::size_t w) {
+    for (std::size_t k = count * w / workers; k < count * (w + 1) / workers; ++k) work(k);
+  });
 }
 
 // The index of the point whose figure is largest by `larger`; the lowest frequency among equals.

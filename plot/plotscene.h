@@ -52,6 +52,13 @@ struct PlotScene {
   std::vector<PlotLabel> labels;
   std::optional<AxisMapping> x;
   std::optional<AxisMapping> y;
+  // A line chart's right axis, and what its read-out calls each axis: horizontal, left, right.
+  std::optional<AxisMapping> yRight;
+  struct AxisName {
+    QString symbol;
+    QString unit;
+  };
+  std::vector<AxisName> axisNames;
 };
 
 // The metrics of a chart's font, with the width of every text measured remembered for as long as

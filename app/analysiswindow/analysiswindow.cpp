@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -213,9 +214,20 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   perDevice->setWordWrap(true);
   left->addWidget(perDevice);
   left->addWidget(phase_, 1);
+  // The SOA chart with its read-out on the first page; the charts of time and frequency on
+  // pages of their own, so each keeps a useful size on a small screen.
+  auto* soaPage = new QWidget(this);
+  auto* soaColumn = new QVBoxLayout(soaPage);
+  soaColumn->setContentsMargins(0, 0, 0, 0);
+  soaColumn->addWidget(soa_, 1);
+  soaColumn->addLayout(MakeReadout());
+  chartTabs_ = new QTabWidget(this);
+  chartTabs_->setObjectName(QStringLiteral("ChartTabs"));
+  chartTabs_->setDocumentMode(true);
+  chartTabs_->setTabBarAutoHide(true);
+  chartTabs_->addTab(soaPage, QStringLiteral("SOA"));
   auto* right = new QVBoxLayout;
-  right->addWidget(soa_, 1);
-  right->addLayout(MakeReadout());
+  right->addWidget(chartTabs_, 1);
   right->addWidget(MakeTable());
   auto* statusRow = new QHBoxLayout;
   statusRow->addWidget(status_);
@@ -520,10 +532,10 @@ void AnalysisWindow::FitWordRows() {
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (!info.windowCaption || !Wraps(info)) continue;
     const int row = WindowRowOf(info.figure);
-    const int height = table_->rowHeight(row);
-    table_->resizeRowToContents(row);
-    if (table_->rowHeight(row) < oneLine) table_->setRowHeight(row, oneLine);
-    changed |= table_->rowHeight(row) != height;
+    const int height = std::max(table_->ContentHeight(row), oneLine);
+    if (table_->rowHeight(row) == height) continue;
+    table_->setRowHeight(row, height);
+    changed = true;
   }
   if (changed) table_->updateGeometry();
 }

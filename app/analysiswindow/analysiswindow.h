@@ -18,6 +18,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QRadioButton;
+class QTabWidget;
 
 namespace korvane {
 
@@ -84,6 +85,7 @@ class AnalysisWindow final : public QWidget {
   QString regulatedText_;
   QRadioButton* linear_ = nullptr;
   QRadioButton* log_ = nullptr;
+  QTabWidget* chartTabs_ = nullptr;
   PlotView* soa_ = nullptr;
   PlotView* phase_ = nullptr;
   FiguresTable* table_ = nullptr;

@@ -4,8 +4,12 @@
 #include "app/analysiswindow/figurestable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -36,9 +40,71 @@ void ToClipboard(const QString& text) {
   Desktop::Instance().copyText(text);
 }
 
+// Paints a cell's text straight with the painter: the style's general item drawing lays out
+// icons, check marks and the text's layout again for every cell, and a table of figures has
+// only text. Sizes stay the style's own.
+class TextDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
+    // Lines laid out and placed as the style places them, on the same pixels.
+    QTextLayout layout(index.data(Qt::DisplayRole).toString(), option.font, painter->device());
+    QTextOption wrapping;
+    wrapping.setWrapMode(option.features & QStyleOptionViewItem::WrapText
+                             ? QTextOption::WordWrap
+                             : QTextOption::ManualWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    double height = 0;
+    double widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(box.width());
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+      widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (widest > box.width() || height > box.height()) {
+      // A text the cell cannot hold whole: the style cuts it short with an ellipsis.
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    QColor color =
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!selected) {
+      const QVariant brush = index.data(Qt::ForegroundRole);
+      if (brush.isValid()) color = brush.value<QBrush>().color();
+    }
+    painter->save();
+    painter->setPen(color);
+    layout.draw(painter, QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
+                                             QSize(box.width(), int(height)), box)
+                             .topLeft());
+    painter->restore();
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(option);
+      focus.rect = option.rect;
+      focus.state |= QStyle::State_KeyboardFocusChange;
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+  }
+};
+
 }  // namespace
 
 FiguresTable::FiguresTable(QWidget* parent) : QTableWidget(parent) {
+  setItemDelegate(new TextDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -51,6 +117,24 @@ FiguresTable::FiguresTable(QWidget* parent) : QTableWidget(parent) {
   copyWhole->setObjectName(QStringLiteral("CopyWhole"));
   connect(copyWhole, &QAction::triggered, this, &FiguresTable::CopyWhole);
   addActions({copy, copyWhole});
+}
+
+int FiguresTable::ContentHeight(int row) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int height = 0;
+  for (int column = 0; column < columnCount(); ++column) {
+    const QModelIndex index = model()->index(row, column);
+    option.rect = QRect(0, 0, columnWidth(column), rowHeight(row));
+    height = std::max(height, itemDelegateForIndex(index)->sizeHint(option, index).height());
+  }
+  if (showGrid()) ++height;
+  const QString caption = HeaderText(verticalHeaderItem(row));
+  auto known = captionHeights_.constFind(caption);
+  if (known == captionHeights_.constEnd()) {
+    known = captionHeights_.insert(caption, verticalHeader()->sectionSizeHint(row));
+  }
+  return std::max(height, *known);
 }
 
 QString FiguresTable::SelectionText() const {

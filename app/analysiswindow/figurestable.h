@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QTableWidget>
 
 namespace korvane {
@@ -26,6 +27,11 @@ class FiguresTable final : public QTableWidget {
   // first in each row.
   QString WholeText() const;
 
+  // The height row's cells need with the columns as wide as they are, the words of each wrapped,
+  // and at least its caption's: what resizeRowToContents sets, for a fraction of its work (the
+  // caption's need is measured once for each text).
+  int ContentHeight(int row) const;
+
   void CopySelection();
   void CopyWhole();
 
@@ -36,6 +42,9 @@ class FiguresTable final : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  mutable QHash<QString, int> captionHeights_;
 };
 
 }  // namespace korvane

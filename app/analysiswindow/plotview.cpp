@@ -30,7 +30,7 @@ const PlotScene& PlotView::Scene() {
     if (builder_) {
       scene_ = builder_(area, font());
     } else {
-      scene_ = PlotScene{area, QRectF(QPointF(0, 0), area), font(), {}, {}, {}, {}};
+      scene_ = PlotScene{area, QRectF(QPointF(0, 0), area), font(), {}, {}, {}, {}, {}, {}};
     }
   }
   return *scene_;

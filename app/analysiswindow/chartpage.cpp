@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/analysiswindow/chartpage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "plot/linechart.h"
+
+namespace korvane {
+
+ChartPage::ChartPage(QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  readout_ = new QLabel(this);
+  readout_->setObjectName(QStringLiteral("ChartReadout"));
+  readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // One line always, so the charts above do not jump as the pointer enters and leaves them.
+  readout_->setMinimumHeight(readout_->fontMetrics().height());
+  column->addWidget(readout_);
+}
+
+PlotView* ChartPage::AddChart(const QString& objectName, const QString& accessibleName,
+                              PlotView::Builder builder) {
+  auto* chart = new PlotView(this);
+  chart->setObjectName(objectName);
+  chart->setAccessibleName(accessibleName);
+  chart->SetBuilder(std::move(builder));
+  connect(chart, &PlotView::PointerMoved, this, [this, chart](std::optional<QPointF> position) {
+    readout_->setText(position ? LineReadout(chart->Scene(), *position) : QString());
+  });
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  column->insertWidget(column->count() - 1, chart, 1);
+  charts_.push_back(chart);
+  return chart;
+}
+
+void ChartPage::Invalidate() {
+  for (PlotView* chart : charts_) chart->Invalidate();
+}
+
+}  // namespace korvane

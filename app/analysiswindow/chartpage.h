@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+#include "app/analysiswindow/plotview.h"
+
+class QLabel;
+
+namespace korvane {
+
+// A page of line charts stacked one over another, with one read-out line under them that names
+// what the pointer is over on whichever chart it is (the axes' symbols and units, as each chart's
+// scene gives them).
+class ChartPage final : public QWidget {
+ public:
+  explicit ChartPage(QWidget* parent = nullptr);
+
+  // Adds a chart under the others, its scene built by builder; objectName and accessibleName name
+  // it for tests and screen readers.
+  PlotView* AddChart(const QString& objectName, const QString& accessibleName,
+                     PlotView::Builder builder);
+  // The data behind the charts changed: each is built again.
+  void Invalidate();
+
+  const std::vector<PlotView*>& Charts() const { return charts_; }
+  QLabel* Readout() const { return readout_; }
+
+ private:
+  std::vector<PlotView*> charts_;
+  QLabel* readout_ = nullptr;
+};
+
+}  // namespace korvane

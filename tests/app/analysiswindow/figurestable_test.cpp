@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QStyledItemDelegate>
+#include <QTableWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include "app/analysiswindow/figurestable.h"
+
+namespace korvane {
+namespace {
+
+// The table paints its cells itself, for speed, and must look exactly as the style would: plain
+// figures, a figure in red, words wrapped over lines, a text too long for its cell (cut with an
+// ellipsis), and a selected cell.
+class FiguresTablePaint : public ::testing::TestWithParam<bool> {};
+
+QImage Shown(QTableWidget& table) {
+  return table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_P(FiguresTablePaint, LooksAsTheStyleDrawsIt) {
+  const bool wraps = GetParam();
+  FiguresTable table;
+  table.setWordWrap(wraps);
+  table.setRowCount(3);
+  table.setColumnCount(3);
+  const QString texts[3][3] = {
+      {QStringLiteral("52.11"), QStringLiteral("120"), QStringLiteral("--")},
+      {QStringLiteral("SOA外 (許容損失): Vce = 56.37 V, Ic = 2.333 A で外れ、最大 173.2 % 超過"),
+       QStringLiteral("安全 (余裕 12.5 %)"), QStringLiteral("359.4")},
+      {QStringLiteral("1.272"), QStringLiteral("-0.5"), QStringLiteral("0")},
+  };
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      auto* item = new QTableWidgetItem(texts[row][column]);
+      item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      table.setItem(row, column, item);
+    }
+  }
+  table.item(2, 1)->setForeground(QBrush(Qt::red));
+  table.resize(420, 200);
+  table.setRowHeight(1, 3 * table.fontMetrics().height() + 6);
+  table.item(2, 2)->setSelected(true);
+  table.show();
+  const QImage ours = Shown(table);
+
+  table.setItemDelegate(new QStyledItemDelegate(&table));
+  const QImage style = Shown(table);
+  ASSERT_EQ(ours.size(), style.size());
+  EXPECT_TRUE(ours == style);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrappedOrNot, FiguresTablePaint, ::testing::Bool());
+
+}  // namespace
+}  // namespace korvane
