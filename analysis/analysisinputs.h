@@ -15,6 +15,7 @@
 #include "core/analysistexts.h"
 #include "core/designparams.h"
 #include "core/loads.h"
+#include "speaker/impedancecurve.h"
 
 namespace korvane {
 
@@ -64,6 +65,9 @@ struct AnalysisInputs {
   double channels = 1;          // channels on the shared sink, a whole number
   double tjMax = 0;             // °C, Pc25·RthJC + 25
   double tjDesign = 0;          // °C, as typed, or Tj,max − 25
+  // A load's impedance curve, where it has one: then the load is analysed at every frequency of
+  // the curve instead of at its |Z| and φ (its Rl-n stays the main chart's nominal load).
+  std::array<std::optional<ImpedanceCurve>, kLoadCount> curves;
 
   // The transient thermal impedance, as points of the single-pulse curve or as a Foster network;
   // at most one of the two is given, and with neither the analysis is the steady-state bound.

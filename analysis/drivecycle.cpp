@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "analysis/harmonicload.h"
+
 #include "core/mathconstants.h"
 
 namespace korvane {
@@ -19,6 +21,14 @@ DriveCycle::DriveCycle(const OutputStage& stage, double drive, double clip)
     : stage_(stage), circuit_(stage.Circuit()), drive_(drive), clip_(clip) {
   clipped_ = drive > clip;
   clipAngle_ = clipped_ ? std::asin(clip / drive) : kPi / 2;
+  if (clipped_ && stage.Params().harmonics) {
+    const std::vector<std::complex<double>>& difference =
+        stage.Params().harmonics->admittanceDifference;
+    const std::vector<double> b = ClippedSineHarmonics(drive, clip, kHighestCorrectedHarmonic);
+    for (std::size_t k = 0; k < difference.size(); ++k) {
+      harmonicCorrection_.push_back(b[k + 1] * difference[k]);
+    }
+  }
   if (circuit_.kind == LoadCircuit::Kind::Resistive) return;
   sineScale_ = circuit_.gain * drive * circuit_.cosDelta;
   if (!clipped_) return;  // the sine's own steady state, no transient
@@ -71,6 +81,20 @@ double DriveCycle::Reduce(double theta, double& sign) const {
 }
 
 DriveCycle::Point DriveCycle::InHalf(double theta) const {
+  Point at = CircuitInHalf(theta);
+  if (harmonicCorrection_.empty()) return at;
+  // Σ Im(c_k·e^{jkθ}) over k = 3, 5, ...: e^{jkθ} stepped by e^{2jθ}, all from one sine and cosine.
+  const std::complex<double> once(std::cos(theta), std::sin(theta));
+  const std::complex<double> step = once * once;
+  std::complex<double> turn = step * once;
+  for (const std::complex<double>& c : harmonicCorrection_) {
+    at.i += (c * turn).imag();
+    turn *= step;
+  }
+  return at;
+}
+
+DriveCycle::Point DriveCycle::CircuitInHalf(double theta) const {
   const StageParams& p = stage_.Params();
   const double sinTheta = std::sin(theta);
   const bool clipping = clipped_ && theta >= clipAngle_ && theta <= kPi - clipAngle_;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <complex>
+#include <vector>
 
 #include "analysis/outputstage.h"
 
@@ -19,7 +21,8 @@ struct DriveRange {
 // One cycle of the stage at one drive level (MODEL.md, section 3): the drive D·sin θ, the output
 // that drive clipped at ±Vclip, and the current of a series R-L (φ > 0) or R-C (φ < 0) load with
 // impedance |Z|∠φ at the signal's frequency, in its periodic steady state, in closed form piece by
-// piece: each harmonic of the clipped wave sees its own impedance.
+// piece: each harmonic of the clipped wave sees its own impedance. For a load from an impedance
+// curve the lower harmonics' currents are corrected to the curve's impedance at their frequency.
 class DriveCycle {
  public:
   // drive ≥ 0; clip > 0.
@@ -46,6 +49,8 @@ class DriveCycle {
   // is the first negated.
   double Reduce(double theta, double& sign) const;
   Point InHalf(double theta) const;
+  // The same through the series circuit alone.
+  Point CircuitInHalf(double theta) const;
   // The state's steady-state response to the segment's own law, given sin θ and cos θ: the
   // sine's or the clip's.
   double Particular(int segment, double sinTheta, double cosTheta) const;
@@ -59,6 +64,9 @@ class DriveCycle {
   double sineScale_ = 0;                  // g·D·cos δ
   std::array<double, 3> segmentStart_{};  // θ where each segment of the half begins
   std::array<double, 3> transientAt_{};   // s less the segment's own response there
+  // For a load from an impedance curve, clipped: b_k·(1/Z(k·f) − 1/Zc(k)) for k = 3, 5, ..., the
+  // current's correction for the harmonics its series circuit does not carry as the curve does.
+  std::vector<std::complex<double>> harmonicCorrection_;
 };
 
 }  // namespace korvane

@@ -10,9 +10,12 @@
 #include <future>
 #include <limits>
 #include <thread>
+#include <utility>
 
+#include "analysis/curveanalysis.h"
 #include "analysis/cyclesearch.h"
 #include "analysis/drivecycle.h"
+#include "analysis/inparallel.h"
 #include "core/calcerror.h"
 #include "core/mathconstants.h"
 
@@ -178,21 +181,29 @@ PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range)
   return PeakOf(MaxOverDrive(stage, range, {[](const VceIc& d) { return d.vce * d.ic; }})[0].worst);
 }
 
-LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
-                        const FosterNetwork* zth) {
+StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                           std::shared_ptr<const HarmonicLoad> harmonics) {
+  const auto stageFor = [&](Conditions conditions) {
+    StageParams params = StageFor(in, loadOhms, phaseDeg, conditions);
+    params.harmonics = harmonics;
+    return params;
+  };
+  // The rating is of the unclipped sine alone, which sees only the fundamental's impedance.
   const OutputStage rating(StageFor(in, loadOhms, phaseDeg, Conditions::Rating));
-  const OutputStage sustained(StageFor(in, loadOhms, phaseDeg, Conditions::Sustained));
-  const OutputStage peak(StageFor(in, loadOhms, phaseDeg, Conditions::Peak));
-  LoadFigures f;
+  const OutputStage sustained(stageFor(Conditions::Sustained));
+  const OutputStage peak(stageFor(Conditions::Peak));
+  StageAnalysis analysis;
+  LoadFigures& f = analysis.figures;
   f.loadOhms = loadOhms;
   f.stage = peak.Params();
+  analysis.sustained = sustained.Params();
   f.vpMax = Checked(rating.VpMax());
   f.outputWatts = Checked(rating.OutputWatts(f.vpMax));
   f.vpMaxPeak = Checked(peak.VpMax());
 
   const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
-  const DriveStresses stresses = StressesOverDrive(peak, peakRange, in.secondBreakdown);
-  f.peak = PeakOf(stresses.watts.worst);
+  analysis.stresses = StressesOverDrive(peak, peakRange, in.secondBreakdown);
+  f.peak = PeakOf(analysis.stresses.watts.worst);
   f.worstOverdriveDb = f.peak.vp > 0 ? 20 * std::log10(f.peak.vp / f.vpMaxPeak)
                                      : -std::numeric_limits<double>::infinity();
   f.epdr = Checked(HowardEpdr(loadOhms, f.stage.phaseRad));
@@ -205,7 +216,11 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   const double sigma = kEighthPowerRmsOfPeak * f.vpMax;
   f.eighthSineWatts = Checked(MeanWattsAt(sustained, sigma * std::sqrt(2.0), clip));
   f.eighthNoiseWatts = Checked(NoiseMeanWatts(sustained, sigma, clip));
+  return analysis;
+}
 
+void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                const FosterNetwork* zth) {
   f.tjMax = in.tjMax;
   f.tjDesign = in.tjDesign;
   f.rthCaMax = HeatSinkFor(in, f.worstMean.watts);
@@ -229,20 +244,29 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
   // output's peak.
   f.offDeviceVceMax = Checked(in.HighRail() + f.vpMaxPeak);
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
+  const OutputStage peak(f.stage);
+  const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
   if (!zth) {
-    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, stresses);
-    return f;
+    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, analysis.stresses);
+    return;
   }
   // With the junction's temperature in time, the dissipation is judged by Tj,pk instead of the
   // steady-state derated Pc; the current, Vceo and second-breakdown limits stay.
   const SoaBoundary withoutPc(f.derated.IcMax(), std::numeric_limits<double>::infinity(),
                               f.derated.Vceo(), f.derated.SecondBreakdown(),
                               f.derated.SecondBreakdownFactor());
-  f.verdict = JudgeTrajectory(peak, peakRange, withoutPc, stresses);
+  f.verdict = JudgeTrajectory(peak, peakRange, withoutPc, analysis.stresses);
+  const OutputStage sustained(analysis.sustained);
   f.thermal = AnalyseThermal(in, *zth, peak, sustained, peakRange, f.tc,
                              f.verdict.safe && f.vceoCoversOffDevice);
   f.thermal->tjPeak = Checked(f.thermal->tjPeak);
-  return f;
+}
+
+LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                        const FosterNetwork* zth) {
+  StageAnalysis analysis = AnalyseStage(in, loadOhms, phaseDeg);
+  FinishLoad(in, analysis, analysis.figures, zth);
+  return analysis.figures;
 }
 
 AnalysisResult Analyse(const AnalysisInputs& in) {
@@ -251,38 +275,23 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
   result.rated = RatedBoundary(in);
   result.zth = NetworkOf(in);
   const FosterNetwork* zth = result.zth ? &result.zth->network : nullptr;
-  // The loads are independent of each other: the first on this thread, the others on their own,
-  // so that a change is shown as soon as the slowest load is done. A failure of any is raised
-  // here, after all have finished.
-  std::array<std::future<LoadFigures>, kLoadCount> others;
-  std::optional<std::size_t> first;
+  // A load with a curve is analysed at every frequency of it, whatever its |Z|.
+  std::vector<std::size_t> analysed;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
-    if (in.loads[k] == 0) continue;
-    if (!first) {
-      first = k;
-      continue;
-    }
-    others[k] = std::async(std::launch::async, [&in, k, zth] {
-      return AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
-    });
+    if (in.loads[k] != 0 || in.curves[k]) analysed.push_back(k);
   }
-  std::exception_ptr failure;
-  if (first) {
-    try {
-      result.loads[*first] = AnalyseLoad(in, in.loads[*first], in.phaseDeg, zth);
-    } catch (...) {
-      failure = std::current_exception();
+  // The loads are independent of each other, each on a thread of its own, so that a change is
+  // shown as soon as the slowest load is done.
+  InParallel(analysed.size(), [&](std::size_t n) {
+    const std::size_t k = analysed[n];
+    if (!in.curves[k]) {
+      result.loads[k] = AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
+      return;
     }
-  }
-  for (std::size_t k = 0; k < kLoadCount; ++k) {
-    if (!others[k].valid()) continue;
-    try {
-      result.loads[k] = others[k].get();
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
+    CurveAnalysis both = AnalyseCurve(in, *in.curves[k]);
+    result.loads[k] = std::move(both.load);
+    result.curves[k] = std::move(both.curve);
+  });
   if (zth) {
     // A short may come while the amplifier plays its hardest: the case at the hottest load's Tc,
     // or idling without a load.

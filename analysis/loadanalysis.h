@@ -4,10 +4,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/curvefigures.h"
+#include "analysis/harmonicload.h"
 #include "analysis/junctiontemperature.h"
 #include "analysis/outputstage.h"
 #include "analysis/soa.h"
@@ -61,11 +64,14 @@ struct LoadFigures {
   bool Safe() const { return verdict.safe && (!thermal || thermal->safe); }
 };
 
-// The whole analysis: the rated boundary, and the figures for each load (none for a load of 0).
+// The whole analysis: the rated boundary, and the figures for each load (none for a load of 0
+// without a curve). A load with an impedance curve has its figures at every frequency too, and
+// its LoadFigures are each figure's worst over the curve.
 struct AnalysisResult {
   AnalysisInputs inputs;
   SoaBoundary rated;
   std::array<std::optional<LoadFigures>, kLoadCount> loads;
+  std::array<std::optional<CurveFigures>, kLoadCount> curves;
   // With a transient thermal impedance given: the network and its plot.
   std::optional<ThermalNetworkFigures> zth;
   // With a transient thermal impedance and a current limit given.
@@ -87,7 +93,26 @@ StageParams StageFor(const AnalysisInputs& in, double loadOhms, double phaseDeg,
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
                         const FosterNetwork* zth = nullptr);
 
-// The figures of every load at the inputs' phase angle.
+// AnalyseLoad in two steps, for a load analysed at many frequencies. First the figures of the
+// stage alone, up to its mean dissipations, with the stresses its verdict is judged from; the
+// heat sinks, Tc, the derated boundary and the verdict are left as they are.
+struct StageAnalysis {
+  LoadFigures figures;
+  DriveStresses stresses;
+  StageParams sustained;  // the stage at sustained conditions, for the junction's temperature
+};
+// harmonics: what a clipped output's harmonics see beyond the series circuit, for a point of an
+// impedance curve; none for a load of one phase angle.
+StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double phaseDeg,
+                           std::shared_ptr<const HarmonicLoad> harmonics = nullptr);
+// Then those from the figures' worst mean and one-eighth-power noise as they stand: the heat
+// sinks, Tc, the derated boundary, the verdict from the stresses, the device that is off; with a
+// transient thermal impedance zth, the junction's temperature in time, which then judges the
+// dissipation instead of the derated Pc.
+void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                const FosterNetwork* zth = nullptr);
+
+// The figures of every load at the inputs' phase angle, or at every frequency of its curve.
 AnalysisResult Analyse(const AnalysisInputs& in);
 
 // The largest dissipation of the worst device over every drive level of the range.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 namespace korvane {
 
@@ -32,6 +33,8 @@ struct MeanDissipationPeak {
 // The supply, the load and the devices of one half of a push-pull output stage on split rails
 // (MODEL.md, sections 1 and 2), at one set of conditions: the rail and the supply impedance in
 // force are chosen by the caller (the high rail at peaks, the nominal one for the rating, ...).
+struct HarmonicLoad;
+
 struct StageParams {
   double rail = 0;       // V, the rail in force, > vsat
   double supplyRo = 0;   // Ω, the supply impedance in force, ≥ 0
@@ -42,6 +45,9 @@ struct StageParams {
   double emitterRe = 0;  // Ω per device, ≥ 0
   double iq = 0;         // A per device at idle, ≥ 0
   double dvbe = 0;       // V, the Vbe spread between parallel devices, ≥ 0
+  // For a load from an impedance curve: what its clipped output's harmonics see beyond the series
+  // circuit (analysis/harmonicload.h); none for a load of one phase angle.
+  std::shared_ptr<const HarmonicLoad> harmonics;
 };
 
 // The load as a circuit driven at the signal's frequency (MODEL.md, section 3): a series R-L

@@ -6,17 +6,21 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/loadanalysis.h"
 #include "core/calcerror.h"
 #include "core/designparams.h"
+#include "core/loads.h"
 #include "core/messages.h"
 #include "core/version.h"
 #include "designfile/designfile.h"
@@ -24,6 +28,8 @@
 #include "output/analysistext.h"
 #include "output/chartexport.h"
 #include "output/figurestext.h"
+#include "speaker/impedancefile.h"
+#include "speaker/loadcurve.h"
 
 namespace korvane {
 
@@ -35,6 +41,8 @@ const char* const kExportChart = "export-chart";
 const char* const kFigures = "figures";
 const char* const kAnalysis = "analysis";
 const char* const kJson = "json";
+const char* const kLoadCurve = "load-curve";
+const char* const kLoadModel = "load-model";
 
 // Qt's own options, which the application object takes out of the arguments; known here so that
 // they and their values are passed over, not taken for mistakes or a design file.
@@ -87,6 +95,18 @@ struct Parser {
         {QLatin1String(kAnalysis),
          QStringLiteral("SOA 解析の負荷ごとの数値を表示して終わります。解析の入力は設計ファイルの "
                         "analysis から読み、ないものは既定値です。")});
+    parser.addOption(
+        {QLatin1String(kLoadCurve),
+         QStringLiteral("--analysis で負荷 N (1-3) をインピーダンスファイル FILE の曲線で"
+                        "解析します (周波数 Hz, |Z| Ω, 位相 °)。設計ファイルの曲線に代わります。"),
+         QStringLiteral("N=FILE")});
+    parser.addOption(
+        {QLatin1String(kLoadModel),
+         QStringLiteral("--analysis で負荷 N (1-3) を Thiele-Small モデルの曲線で解析します。"
+                        "例: \"1=Re=3.2, Le=0.6, fs=26, Qms=4, Qes=0.42, box=closed, Vas=80, "
+                        "Vb=30\" (Le は mH, Vas と Vb は L, box は free, closed か fb を添えた "
+                        "vented)。"),
+         QStringLiteral("N=TEXT")});
     parser.addOption({QLatin1String(kJson),
                       QStringLiteral("--figures と --analysis の結果を JSON で出します。")});
     parser.addPositionalArgument(QStringLiteral("FILE.kvd"),
@@ -174,6 +194,37 @@ int Figures(const CommandLine& line) {
   return kExitOk;
 }
 
+// Each load's curve: the command line's, else the design's. A file or a model that does not read
+// is said, naming the file and line or the parameter, and nothing is analysed.
+bool ReadLoadCurves(const CommandLine& line, const Design& design,
+                    std::array<std::optional<ImpedanceCurve>, kLoadCount>& curves) {
+  std::array<std::optional<LoadCurveSource>, kLoadCount> sources;
+  for (std::size_t k = 0; k < kLoadCount; ++k) sources[k] = design.LoadCurve(k);
+  for (const LoadCurveOption& option : line.loadCurves) {
+    if (option.model) {
+      sources[option.load] = LoadCurveSource::FromModel(option.value);
+      continue;
+    }
+    const CurveOrError read = OpenImpedanceFile(option.value);
+    if (const auto* error = std::get_if<ImpedanceFileError>(&read)) {
+      PrintFailure(error->Message());
+      return false;
+    }
+    sources[option.load] = LoadCurveSource::FromFile(QFileInfo(option.value).fileName(),
+                                                     std::get<ImpedanceCurve>(read));
+  }
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    if (!sources[k]) continue;
+    const auto curve = CurveOf(*sources[k]);
+    if (const auto* error = std::get_if<ThieleSmallError>(&curve)) {
+      PrintFailure(QStringLiteral("Rl-%1 の Thiele-Small モデル: ").arg(k + 1) + error->Message());
+      return false;
+    }
+    curves[k] = std::get<ImpedanceCurve>(curve);
+  }
+  return true;
+}
+
 int Analysis(const CommandLine& line) {
   std::optional<LoadedDesign> loaded = LoadDesign(line);
   if (!loaded) return kExitFailed;
@@ -183,9 +234,13 @@ int Analysis(const CommandLine& line) {
       texts.Set(info.input, *text);
     }
   }
+  std::array<std::optional<ImpedanceCurve>, kLoadCount> curves;
+  if (!ReadLoadCurves(line, loaded->design, curves)) return kExitFailed;
   AnalysisResult result;
   try {
-    result = Analyse(ReadAnalysisInputs(loaded->params, texts));
+    AnalysisInputs inputs = ReadAnalysisInputs(loaded->params, texts);
+    inputs.curves = curves;
+    result = Analyse(inputs);
   } catch (const AnalysisInputError& error) {
     PrintFailure(error.Message());
     return kExitFailed;
@@ -268,6 +323,30 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   line.json = p.isSet(QLatin1String(kJson));
   if (line.json && line.mode != RunMode::Figures && line.mode != RunMode::Analysis) {
     return mistaken(QStringLiteral("--json は --figures か --analysis と使います"));
+  }
+  // N=VALUE, N a load from 1; each load given once at most.
+  std::array<bool, kLoadCount> given{};
+  for (const auto& [option, model] : {std::pair(kLoadCurve, false), std::pair(kLoadModel, true)}) {
+    for (const QString& value : p.values(QLatin1String(option))) {
+      const QString shown = QStringLiteral("--%1 %2").arg(QLatin1String(option), value);
+      if (line.mode != RunMode::Analysis) {
+        return mistaken(QStringLiteral("--load-curve と --load-model は --analysis と使います"));
+      }
+      const qsizetype equals = value.indexOf(u'=');
+      bool number = false;
+      const int load = equals > 0 ? value.left(equals).toInt(&number) : 0;
+      if (!number || load < 1 || load > int(kLoadCount) || equals + 1 >= value.size()) {
+        return mistaken(QStringLiteral("%1 は N=値 (N は 1 から %2) の形で指定してください")
+                            .arg(shown)
+                            .arg(kLoadCount));
+      }
+      if (given[std::size_t(load - 1)]) {
+        return mistaken(
+            QStringLiteral("負荷 %1 の曲線が二度指定されています: %2").arg(load).arg(shown));
+      }
+      given[std::size_t(load - 1)] = true;
+      line.loadCurves.append({std::size_t(load - 1), model, value.mid(equals + 1)});
+    }
   }
   if (line.mode == RunMode::ExportChart) {
     line.output = p.value(QLatin1String(kExportChart));

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <cstddef>
 
 namespace korvane {
 
@@ -16,8 +19,18 @@ enum class RunMode {
   Version,      // --version
   ExportChart,  // --export-chart OUT.png|OUT.svg [FILE.kvd]
   Figures,      // --figures [--json] [FILE.kvd]
-  Analysis,     // --analysis [--json] [FILE.kvd]
+  Analysis,     // --analysis [--json] [--load-curve N=FILE]... [--load-model N=TEXT]... [FILE.kvd]
   Mistaken,     // options the program does not know, or that do not go together
+};
+
+// A load's impedance curve given on the command line, in place of the design's: an impedance
+// file (--load-curve N=FILE) or a Thiele-Small model's text (--load-model N=TEXT).
+struct LoadCurveOption {
+  std::size_t load = 0;  // from 0; N − 1
+  bool model = false;
+  QString value;  // the file's path or the model's text
+
+  friend bool operator==(const LoadCurveOption&, const LoadCurveOption&) = default;
 };
 
 struct CommandLine {
@@ -25,7 +38,8 @@ struct CommandLine {
   QString designFile;  // empty: the built-in defaults
   QString output;      // the chart's file, for ExportChart
   bool json = false;
-  QString mistake;  // what is wrong, for Mistaken
+  QList<LoadCurveOption> loadCurves;  // for Analysis, at most one a load
+  QString mistake;                    // what is wrong, for Mistaken
 };
 
 // Exit statuses of the uses without a window.

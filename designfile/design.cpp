@@ -11,6 +11,8 @@
 #include "core/numbertext.h"
 #include "designfile/designfile.h"
 
+#include <utility>
+
 namespace korvane {
 namespace {
 
@@ -94,10 +96,16 @@ void Design::SetAnalysis(AnalysisInput input, const QString& text) {
   analysis_[IndexOf(input)] = text;
 }
 
+void Design::SetLoadCurve(std::size_t load, std::optional<LoadCurveSource> source) {
+  if (source) hasAnalysis_ = true;
+  curves_[load] = std::move(source);
+}
+
 void Design::SetHasAnalysis(bool has) {
   hasAnalysis_ = has;
   if (!has) {
     analysis_ = {};
+    curves_ = {};
     unknown_[IndexOf(DesignSection::Analysis)] = QJsonObject();
   }
 }

@@ -13,6 +13,8 @@
 
 #include "core/analysistexts.h"
 #include "core/designparams.h"
+#include "core/loads.h"
+#include "speaker/loadcurve.h"
 
 namespace korvane {
 
@@ -39,6 +41,11 @@ class Design final {
   void SetAnalysis(AnalysisInput input, const QString& text);
   void SetHasAnalysis(bool has);
 
+  // A load's impedance curve, where it has one (in the analysis block); setting one gives the
+  // design its analysis block.
+  const std::optional<LoadCurveSource>& LoadCurve(std::size_t load) const { return curves_[load]; }
+  void SetLoadCurve(std::size_t load, std::optional<LoadCurveSource> source);
+
   // Keys a newer Korvane wrote and this one does not know, with their values as they were: kept so
   // that re-saving loses nothing. Setting them drops any key this version knows itself, so that a
   // known key is never written twice; the analysis keys go with the analysis block.
@@ -54,6 +61,7 @@ class Design final {
   std::array<std::optional<QString>, kDesignInputCount> fields_;
   bool hasAnalysis_ = false;
   std::array<std::optional<QString>, kAnalysisInputCount> analysis_;
+  std::array<std::optional<LoadCurveSource>, kLoadCount> curves_;
   std::array<QJsonObject, 3> unknown_;
 };
 

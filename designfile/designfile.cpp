@@ -19,6 +19,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
+#include <vector>
+
+#include "core/loads.h"
+#include "speaker/impedancefile.h"
 
 namespace korvane {
 namespace {
@@ -27,6 +32,10 @@ const QLatin1String kFormatKey("format");
 const QLatin1String kVersionKey("version");
 const QLatin1String kFieldsKey("fields");
 const QLatin1String kAnalysisKey("analysis");
+const QLatin1String kLoadCurvesKey("load_curves");
+const QLatin1String kModelKey("model");
+const QLatin1String kFileKey("file");
+const QLatin1String kPointsKey("points");
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 constexpr int kIndent = 2;
 
@@ -225,6 +234,94 @@ void WriteValue(QByteArray& out, const QJsonValue& value, int depth) {
   }
 }
 
+// The loads' impedance curves: an array of at most one entry a load, each null, a model's text
+// {"model": "..."} or a file's points {"file": "...", "points": [[hz, ohms, deg], ...]}, the
+// points as an impedance file must have them. Where one is not, the error says which.
+std::optional<QString> ReadLoadCurves(const QJsonValue& value, Design& design) {
+  const QString where = QString(kAnalysisKey) + u'.' + kLoadCurvesKey;
+  if (!value.isArray()) return where;
+  const QJsonArray loads = value.toArray();
+  if (loads.size() > qsizetype(kLoadCount)) return where;
+  for (qsizetype k = 0; k < loads.size(); ++k) {
+    const QString at = where + QStringLiteral("[%1]").arg(k);
+    const QJsonValue entry = loads.at(k);
+    if (entry.isNull()) continue;
+    if (!entry.isObject()) return at;
+    const QJsonObject object = entry.toObject();
+    if (object.contains(kModelKey)) {
+      if (!object.value(kModelKey).isString()) return at + u'.' + kModelKey;
+      design.SetLoadCurve(std::size_t(k),
+                          LoadCurveSource::FromModel(object.value(kModelKey).toString()));
+      continue;
+    }
+    const QJsonValue file = object.value(kFileKey);
+    if (!file.isUndefined() && !file.isString()) return at + u'.' + kFileKey;
+    const QJsonValue points = object.value(kPointsKey);
+    if (!points.isArray() || points.toArray().isEmpty() ||
+        points.toArray().size() > kMaxImpedancePoints) {
+      return at + u'.' + kPointsKey;
+    }
+    std::vector<ImpedancePoint> read;
+    for (const auto& point : points.toArray()) {
+      const QString pointAt = at + u'.' + kPointsKey + QStringLiteral("[%1]").arg(read.size());
+      const QJsonArray numbers = point.toArray();
+      if (!point.isArray() || numbers.size() != 3 ||
+          !std::all_of(numbers.begin(), numbers.end(),
+                       [](const QJsonValue& n) { return n.isDouble(); })) {
+        return pointAt;
+      }
+      const ImpedancePoint p{numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble()};
+      // The same rules as for an impedance file.
+      if (!(p.hz > 0) || (!read.empty() && !(p.hz > read.back().hz)) || !(p.ohms > 0) ||
+          !(std::fabs(p.phaseDeg) <= 90) || !std::isfinite(p.hz) || !std::isfinite(p.ohms)) {
+        return pointAt;
+      }
+      read.push_back(p);
+    }
+    design.SetLoadCurve(std::size_t(k), LoadCurveSource::FromFile(file.toString(),
+                                                                  ImpedanceCurve(std::move(read))));
+  }
+  return std::nullopt;
+}
+
+// The loads' curves, each file point on a line of its own.
+void WriteLoadCurves(QByteArray& out, const Design& design, int depth) {
+  out += '[';
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    if (k > 0) out += ',';
+    WriteNewLine(out, depth + 1);
+    const std::optional<LoadCurveSource>& source = design.LoadCurve(k);
+    if (!source) {
+      out += "null";
+      continue;
+    }
+    ObjectWriter object(out, depth + 1);
+    if (source->IsModel()) {
+      object.Member(kModelKey, *source->model);
+      object.End();
+      continue;
+    }
+    object.Member(kFileKey, source->file);
+    object.Key(kPointsKey);
+    out += '[';
+    const std::vector<ImpedancePoint>& points = source->points.Points();
+    for (std::size_t p = 0; p < points.size(); ++p) {
+      if (p > 0) out += ',';
+      WriteNewLine(out, depth + 3);
+      out += '[';
+      out += QByteArray::number(points[p].hz, 'g', QLocale::FloatingPointShortest) + ", ";
+      out += QByteArray::number(points[p].ohms, 'g', QLocale::FloatingPointShortest) + ", ";
+      out += QByteArray::number(points[p].phaseDeg, 'g', QLocale::FloatingPointShortest);
+      out += ']';
+    }
+    if (!points.empty()) WriteNewLine(out, depth + 2);
+    out += ']';
+    object.End();
+  }
+  WriteNewLine(out, depth);
+  out += ']';
+}
+
 }  // namespace
 
 bool IsKnownKey(DesignSection section, const QString& key) {
@@ -237,6 +334,7 @@ bool IsKnownKey(DesignSection section, const QString& key) {
       }
       return false;
     case DesignSection::Analysis:
+      if (key == kLoadCurvesKey) return true;
       for (const AnalysisInputInfo& info : kAnalysisInputs) {
         if (key == QLatin1String(info.name)) return true;
       }
@@ -309,6 +407,11 @@ DesignOrError DesignFromJson(const QByteArray& bytes, const QString& file) {
     if (auto error = ReadTexts(analysis.toObject(), kAnalysisKey, file, inputOf, set)) {
       return *error;
     }
+    if (analysis.toObject().contains(kLoadCurvesKey)) {
+      if (auto where = ReadLoadCurves(analysis.toObject().value(kLoadCurvesKey), design)) {
+        return fail(DesignFileProblem::BadLoadCurve, *where);
+      }
+    }
     design.SetUnknownKeys(DesignSection::Analysis, analysis.toObject());
   }
   design.SetUnknownKeys(DesignSection::Top, top);
@@ -338,6 +441,12 @@ QByteArray DesignToJson(const Design& design) {
       if (const std::optional<QString> text = design.Analysis(info.input)) {
         analysis.Member(QLatin1String(info.name), *text);
       }
+    }
+    bool anyCurve = false;
+    for (std::size_t k = 0; k < kLoadCount; ++k) anyCurve = anyCurve || design.LoadCurve(k);
+    if (anyCurve) {
+      analysis.Key(kLoadCurvesKey);
+      WriteLoadCurves(out, design, 2);
     }
     analysis.Members(design.UnknownKeys(DesignSection::Analysis));
     analysis.End();

@@ -42,6 +42,8 @@ QString DesignFileError::Message() const {
           .arg(name, detail);
     case DesignFileProblem::NotAText:
       return QStringLiteral("%1の %2 が文字列ではありません").arg(name, detail);
+    case DesignFileProblem::BadLoadCurve:
+      return QStringLiteral("%1の %2 が負荷のインピーダンス曲線として読めません").arg(name, detail);
     case DesignFileProblem::CannotSave:
       return QStringLiteral("%1を保存できません: %2").arg(name, detail);
     case DesignFileProblem::TooLargeToSave:

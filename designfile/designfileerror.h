@@ -22,6 +22,8 @@ enum class DesignFileProblem {
   NewerVersion,  // detail: the version found
   NotAnObject,   // detail: the key at fault, "fields" or "analysis"
   NotAText,      // detail: the key at fault, such as "fields.Pc25"
+  BadLoadCurve,  // a load's impedance curve that is not one: detail is where, such as
+                 // "analysis.load_curves[2].points[5]"
   CannotSave,    // the system refused: detail is its reason
   TooLargeToSave,
 };

@@ -14,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:?usage: fuzz/run.sh TARGET SECONDS [libFuzzer options...]}"
 seconds="${2:?usage: fuzz/run.sh TARGET SECONDS [libFuzzer options...]}"
 shift 2
-targets=(fuzz_parse_number fuzz_format_number fuzz_engine fuzz_design_reader)
+targets=(fuzz_parse_number fuzz_format_number fuzz_engine fuzz_design_reader fuzz_impedance_reader)
 [[ " ${targets[*]} " == *" $target "* ]] || { echo "unknown target: $target" >&2; exit 2; }
 
 build="$root/build-fuzz"

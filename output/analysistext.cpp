@@ -7,6 +7,7 @@
 
 #include "analysis/analysisfigures.h"
 #include "core/numbertext.h"
+#include "output/curvetext.h"
 #include "output/jsonwriting.h"
 
 namespace korvane {
@@ -111,6 +112,7 @@ QString AnalysisText(const AnalysisResult& result) {
     if (load->thermal) {
       text += QStringLiteral("  Tj,pk (周波数ごと): ") + SweepText(load->thermal->reported) + u'\n';
     }
+    if (result.curves[k]) text += CurveText(*result.curves[k]);
   }
   if (result.zth) {
     QStringList elements;
@@ -150,6 +152,8 @@ QByteArray AnalysisJson(const AnalysisResult& result) {
       fields += JsonString(QString::fromUtf8(info.jsonKey)) + ": " + JsonValue(info, *load);
     }
     if (load->thermal) fields += R"(, "tj_peak_vs_hz": )" + SweepJson(load->thermal->reported);
+    // A load with a curve: its figures above are each one's worst over the curve.
+    if (result.curves[k]) fields += R"(, "curve": )" + CurveJson(*result.curves[k]);
     json += '{' + fields + '}';
   }
   json += ']';

@@ -15,7 +15,8 @@ namespace korvane {
 // each load, "Rl-k: --" for a load of 0 and "--" for a figure not worked out.
 QString AnalysisText(const AnalysisResult& result);
 // The same as JSON on one line, the figures that have a JSON key, the conditions in an object of
-// their own; null for a load of 0 and for a figure not worked out.
+// their own; null for a load of 0 and for a figure not worked out. A load with an impedance curve
+// adds its "curve" (output/curvetext.h).
 QByteArray AnalysisJson(const AnalysisResult& result);
 
 }  // namespace korvane

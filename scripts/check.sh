@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || { echo "Configure first: scripts/build.sh"; exit 2; }
 
 "$(dirname "$0")"/format-check.sh
-folders=(core canvas chart info analysis designfile plot output cli app)
+folders=(core canvas chart info speaker analysis designfile plot output cli app)
 mapfile -t units < <(git ls-files "${folders[@]/%//*.cpp}")
 
 echo "clang-tidy: ${#units[@]} files"

@@ -18,6 +18,7 @@
 #include "app/document/designdocument.h"
 #include "cli/commandline.h"
 #include "core/designparams.h"
+#include "speaker/thielesmall.h"
 #include "tests/app/windowsfixture.h"
 
 namespace korvane {
@@ -59,6 +60,16 @@ TEST(CommandLine, ReadsWhatItIsAskedFor) {
   }
 }
 
+// Each --load-curve and --load-model names its load; the value after the first '=' is the file or
+// the model's text, '=' and all.
+TEST(CommandLine, ReadsLoadCurves) {
+  const CommandLine line = ReadCommandLine(
+      {"korvane", "--analysis", "--load-curve", "3=C:/m/a=b.zma", "--load-model=1=Re=3.2, fs=26"});
+  ASSERT_EQ(line.mode, RunMode::Analysis) << line.mistake.toStdString();
+  const QList<LoadCurveOption> expected{{2, false, "C:/m/a=b.zma"}, {0, true, "Re=3.2, fs=26"}};
+  EXPECT_EQ(line.loadCurves, expected);
+}
+
 TEST(CommandLine, RefusesWhatDoesNotGoTogether) {
   const struct {
     QStringList arguments;
@@ -72,6 +83,16 @@ TEST(CommandLine, RefusesWhatDoesNotGoTogether) {
       {{"--json", "a.kvd"}, "--json は --figures か --analysis と使います"},
       {{"--export-chart", "out.jpg"},
        "--export-chart の出力ファイルの名前は .png か .svg で終えてください: out.jpg"},
+      {{"--figures", "--load-curve", "1=a.zma"},
+       "--load-curve と --load-model は --analysis と使います"},
+      {{"--analysis", "--load-curve", "a.zma"},
+       "--load-curve a.zma は N=値 (N は 1 から 3) の形で指定してください"},
+      {{"--analysis", "--load-model", "4=Re=1"},
+       "--load-model 4=Re=1 は N=値 (N は 1 から 3) の形で指定してください"},
+      {{"--analysis", "--load-curve", "2="},
+       "--load-curve 2= は N=値 (N は 1 から 3) の形で指定してください"},
+      {{"--analysis", "--load-curve", "2=a.zma", "--load-model", "2=Re=1"},
+       "負荷 2 の曲線が二度指定されています: --load-model 2=Re=1"},
   };
   for (const auto& l : lines) {
     const CommandLine line = ReadCommandLine(QStringList{"korvane"} + l.arguments);
@@ -150,8 +171,9 @@ TEST_F(Program, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   const QString text = QString::fromLocal8Bit(help.out);
-  for (const char* option : {"--help", "--version", "--export-chart <OUT>", "--figures",
-                             "--analysis", "--json", "[FILE.kvd]"}) {
+  for (const char* option :
+       {"--help", "--version", "--export-chart <OUT>", "--figures", "--analysis",
+        "--load-curve <N=FILE>", "--load-model <N=TEXT>", "--json", "[FILE.kvd]"}) {
     EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
   }
   EXPECT_FALSE(text.contains(QLatin1String("platform"))) << "Qt's options are its own";
@@ -371,6 +393,56 @@ TEST_F(Program, AnalysisWithATransientThermalImpedance) {
 }
 
 // --analysis: the analysis library's figures for the file's design and analysis texts.
+// A curve from a file on the command line, a model kept in the design: each load with a curve
+// has its figures at every frequency, as the library works them out; the others have none.
+TEST_F(Program, AnalysisWithCurvesIsTheLibrarys) {
+  Write("woofer.zma", "* Hz Ohm Deg\n20 6.5 12.5\n100 5 -20\n1000 8 40\n");
+  const QString path = Write("amp.kvd", R"({"format": "korvane-design", "version": 1,
+    "analysis": {"load_curves": [null, null, {"model": "Re=3.2, fs=26, Qms=4, Qes=0.42"}]}})");
+  const Result run = Run({"--analysis", "--json", "--load-curve", "1=woofer.zma", path});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QJsonArray loads = QJsonDocument::fromJson(run.out).object().value("loads").toArray();
+  ASSERT_EQ(loads.size(), 3);
+
+  AnalysisInputs in = ReadAnalysisInputs(TextDesignParams(), AnalysisTexts());
+  in.curves[0] = ImpedanceCurve({{20, 6.5, 12.5}, {100, 5, -20}, {1000, 8, 40}});
+  in.curves[2] = ModelCurve(std::get<ThieleSmallModel>(
+      ParseThieleSmall(QStringLiteral("Re=3.2, fs=26, Qms=4, Qes=0.42"))));
+  const AnalysisResult result = Analyse(in);
+  for (const std::size_t k : {std::size_t(0), std::size_t(2)}) {
+    const CurveFigures& expected = *result.curves[k];
+    const QJsonObject load = loads[qsizetype(k)].toObject();
+    EXPECT_EQ(load.value("ppk").toDouble(), result.loads[k]->peak.watts) << k;
+    const QJsonObject curve = load.value("curve").toObject();
+    EXPECT_EQ(curve.value("min_epdr").toDouble(), expected.MinEpdr()) << k;
+    EXPECT_EQ(curve.value("min_epdr_hz").toDouble(), expected.MinEpdrHz()) << k;
+    EXPECT_EQ(curve.value("max_ppk").toDouble(), expected.MaxPpk()) << k;
+    EXPECT_EQ(curve.value("max_ppk_hz").toDouble(), expected.MaxPpkHz()) << k;
+    EXPECT_FALSE(curve.contains("tj_peak_max")) << "no thermal impedance given";
+    const QJsonArray points = curve.value("points").toArray();
+    ASSERT_EQ(points.size(), qsizetype(expected.points.size())) << k;
+    const QJsonObject last = points.last().toObject();
+    EXPECT_EQ(last.value("hz").toDouble(), expected.points.back().hz);
+    EXPECT_EQ(last.value("z").toDouble(), expected.points.back().ohms);
+    EXPECT_EQ(last.value("phase_deg").toDouble(), expected.points.back().phaseDeg);
+    EXPECT_EQ(last.value("epdr").toDouble(), expected.points.back().epdr);
+    EXPECT_EQ(last.value("ppk").toDouble(), expected.points.back().ppk);
+  }
+  EXPECT_FALSE(loads[1].toObject().contains("curve"));
+
+  // A file or a model that does not read stops the analysis, saying where.
+  Write("bad.zma", "20 6.5 12.5\n10 5 0\n");
+  const Result badFile = Run({"--analysis", "--load-curve", "2=bad.zma"});
+  EXPECT_EQ(badFile.status, 1);
+  EXPECT_EQ(QString::fromLocal8Bit(badFile.err),
+            QStringLiteral("'bad.zma' の 2 行目: 周波数が前の点より高くありません.\n"));
+  const Result badModel = Run({"--analysis", "--load-model", "3=Re=3.2, fs=26, Qms=4, Qes=-1"});
+  EXPECT_EQ(badModel.status, 1);
+  EXPECT_EQ(
+      QString::fromLocal8Bit(badModel.err),
+      QStringLiteral("Rl-3 の Thiele-Small モデル: Qes は 0 より大きくなければなりません.\n"));
+}
+
 TEST_F(Program, AnalysisIsTheLibrarys) {
   const QString path = Write("amp.kvd", kDesign);
   const Result run = Run({"--analysis", "--json", path});

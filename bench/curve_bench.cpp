@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The analysis of loudspeaker loads: three 400-point impedance curves recalculated as the analysis
+// window does on a change of the stage, and the cost of one point.
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "analysis/analysisinputs.h"
+#include "analysis/curveanalysis.h"
+#include "analysis/loadanalysis.h"
+#include "core/designparams.h"
+#include "speaker/thielesmall.h"
+
+namespace korvane::bench {
+namespace {
+
+constexpr int kCurvePoints = 400;
+
+// The analysis bench's worst-case stage (two devices, bias, a Vbe spread, a second-breakdown line
+// the trajectories cross, 6 dB of overdrive), or the same without overdrive.
+AnalysisInputs Stage(bool overdrive) {
+  TextDesignParams design;
+  AnalysisTexts own;
+  own.Set(AnalysisInput::SbV1, QStringLiteral("20"));
+  own.Set(AnalysisInput::SbI1, QStringLiteral("5"));
+  own.Set(AnalysisInput::SbV2, QStringLiteral("60"));
+  own.Set(AnalysisInput::SbI2, QStringLiteral("0.6"));
+  own.Set(AnalysisInput::SbK, QStringLiteral("0.5"));
+  own.Set(AnalysisInput::Devices, QStringLiteral("2"));
+  own.Set(AnalysisInput::DvbeMv, QStringLiteral("10"));
+  own.Set(AnalysisInput::OverdriveDb, overdrive ? QStringLiteral("6") : QStringLiteral("0"));
+  return ReadAnalysisInputs(design, own);
+}
+
+// A vented two-way's woofer, 400 points evenly in log f from 10 Hz to 20 kHz, as a measurement
+// program exports it.
+ImpedanceCurve Woofer(double scale) {
+  ThieleSmallModel m;
+  m.re = 3.2 * scale;
+  m.leMh = 0.6 * scale;
+  m.fs = 26;
+  m.qms = 4;
+  m.qes = 0.42;
+  m.box = Enclosure::Vented;
+  m.vasL = 80;
+  m.vbL = 30;
+  m.fb = 30;
+  std::vector<ImpedancePoint> points;
+  for (int k = 0; k < kCurvePoints; ++k) {
+    const double hz = 10 * std::pow(2000.0, double(k) / (kCurvePoints - 1));
+    const std::complex<double> z = ModelImpedance(m, hz);
+    points.push_back({hz, std::abs(z), std::arg(z) * 180 / 3.14159265358979323846});
+  }
+  return ImpedanceCurve(std::move(points));
+}
+
+// The window's recalculation with a curve on each of the three loads: 1200 points. Wall time is
+// what the user waits for: the points are shared among the processors.
+void BM_RecalculateThreeCurves(benchmark::State& state) {
+  AnalysisInputs in = Stage(state.range(0) != 0);
+  in.curves = {Woofer(1), Woofer(2), Woofer(0.5)};
+  for (auto _ : state) {
+    const AnalysisResult result = Analyse(in);
+    benchmark::DoNotOptimize(result.curves[2]->MaxPpk());
+  }
+  state.counters["per_point_us"] = benchmark::Counter(
+      double(3 * kCurvePoints) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_RecalculateThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same after a change that leaves the stage as it was (a rating, the heat sink, a
+// temperature): the kept stages finished.
+void BM_FinishThreeCurves(benchmark::State& state) {
+  const AnalysisInputs in = Stage(state.range(0) != 0);
+  const std::array<CurveStages, 3> stages{AnalyseCurveStages(in, Woofer(1)),
+                                          AnalyseCurveStages(in, Woofer(2)),
+                                          AnalyseCurveStages(in, Woofer(0.5))};
+  for (auto _ : state) {
+    for (const CurveStages& s : stages) benchmark::DoNotOptimize(FinishCurve(in, s).load.tc);
+  }
+  state.counters["per_point_us"] = benchmark::Counter(
+      double(3 * kCurvePoints) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_FinishThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One point's analysis on one thread: what a point costs the processors.
+void BM_OnePoint(benchmark::State& state) {
+  const AnalysisInputs in = Stage(state.range(0) != 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AnalyseStage(in, 5, 40).figures.peak.watts);
+  }
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_OnePoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace korvane::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "analysis/analysisfigures.h"
+#include "analysis/curveanalysis.h"
+#include "analysis/drivecycle.h"
+#include "analysis/harmonicload.h"
+#include "analysis/loadanalysis.h"
+#include "tests/analysis/analysisfixture.h"
+
+namespace korvane {
+namespace {
+
+using testing_support::kPi;
+using testing_support::Relative;
+using testing_support::StageInputs;
+
+// A stage with everything that shapes the figures switched on: bias, emitter resistors, a Vbe
+// spread, a rail running high, an unregulated supply, overdrive and a second-breakdown line.
+AnalysisInputs FullStage() {
+  AnalysisInputs in = StageInputs(40, 0.5, 2, 2);
+  in.mainsTolPct = 10;
+  in.regulated = false;
+  in.emitterRe = 0.22;
+  in.iq = 0.1;
+  in.dvbe = 0.02;
+  in.overdriveDb = 3;
+  in.secondBreakdown = SecondBreakdownLine{30, 5, 100, 0.8};
+  in.sbDerating = 100.0 / 235;
+  in.icMax = 15;
+  in.pc25 = 150;
+  in.deratedPc = 100;
+  in.rthJC = 0.83;
+  in.tjMax = 150 * 0.83 + 25;
+  in.tjDesign = in.tjMax - 25;
+  in.tempLimit = 40;
+  return in;
+}
+
+// Every figure the outputs carry, by the table's own readers.
+void ExpectSameFigures(const LoadFigures& actual, const LoadFigures& expected, const char* what) {
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    if (!info.number) continue;
+    const double a = info.number(actual);
+    const double e = info.number(expected);
+    if (std::isnan(e)) {
+      EXPECT_TRUE(std::isnan(a)) << what << ": " << info.windowCaption;
+    } else {
+      EXPECT_EQ(a, e) << what << ": " << static_cast<int>(info.figure);
+    }
+  }
+  EXPECT_EQ(actual.verdict.safe, expected.verdict.safe) << what;
+  EXPECT_EQ(actual.verdict.margin, expected.verdict.margin) << what;
+}
+
+// A curve of one point is the single-angle analysis at its |Z|∠φ, figure for figure, wherever the
+// output is a sine; clipped, where the load is resistive, since its harmonics see the same |Z|.
+// (A reactive point's harmonics see its one impedance, the curve's end value, where the single
+// angle's series circuit gives them R + jk·X.)
+TEST(CurveAnalysis, OnePointGivesTheSingleAngleFigures) {
+  AnalysisInputs in = FullStage();
+  in.overdriveDb = 0;
+  for (const double phase : {0.0, 35.0, -60.0}) {
+    const CurveAnalysis curve = AnalyseCurve(in, ImpedanceCurve({{120, 6, phase}}));
+    ExpectSameFigures(curve.load, AnalyseLoad(in, 6, phase), "one point");
+    ASSERT_EQ(curve.curve.points.size(), 1U);
+    EXPECT_EQ(curve.curve.points[0].ppk, curve.load.peak.watts);
+    EXPECT_EQ(curve.curve.points[0].epdr, curve.load.epdr);
+  }
+  in.overdriveDb = 3;
+  ExpectSameFigures(AnalyseCurve(in, ImpedanceCurve({{120, 6, 0}})).load, AnalyseLoad(in, 6, 0),
+                    "one resistive point, clipped");
+}
+
+// Clipped, each harmonic of a curve point sees the curve at its own frequency. Through a curve
+// that is a series R-L circuit, that is what the single angle's closed form gives: the figures
+// agree to the curve's interpolation between its points (2000 of them over six decades).
+TEST(CurveAnalysis, ClippedHarmonicsThroughAnRlCurveAreTheCircuits) {
+  const double r = 6;
+  const double henries = r / (2 * kPi * 200);  // ωL = R at 200 Hz
+  std::vector<ImpedancePoint> points;
+  for (int k = 0; k < 2000; ++k) {
+    const double hz = std::pow(10.0, 6.0 * k / 1999);
+    const double x = 2 * kPi * hz * henries;
+    points.push_back({hz, std::hypot(r, x), std::atan2(x, r) * 180 / kPi});
+  }
+  AnalysisInputs in = FullStage();
+  in.overdriveDb = 6;
+  in.icMax = 1e6;
+  in.secondBreakdown.reset();
+  const ImpedanceCurve curve(points);
+  for (const double hz : {50.0, 200.0, 1000.0}) {
+    const ImpedancePoint at = curve.At(hz);
+    const LoadFigures single = AnalyseLoad(in, at.ohms, at.phaseDeg);
+    const StageAnalysis point = AnalyseStage(in, at.ohms, at.phaseDeg,
+                                             std::make_shared<const HarmonicLoad>(HarmonicLoadOf(
+                                                 curve, hz, at.ohms, at.phaseDeg * kPi / 180)));
+    EXPECT_LT(Relative(point.figures.peak.watts, single.peak.watts), 1e-6) << hz;
+    EXPECT_LT(Relative(point.figures.worstMean.watts, single.worstMean.watts), 1e-6) << hz;
+  }
+}
+
+// The clipped current through a curve: the drive's odd harmonics, their coefficients taken here by
+// quadrature, each of the lower ones through the curve at its frequency and the rest through the
+// series circuit, here the point's own resistance.
+TEST(CurveAnalysis, ClippedCurrentIsTheHarmonicsThroughTheCurve) {
+  // 8 Ω at 100 Hz falling to 2 Ω from 250 Hz: the third harmonic up sees a quarter of the |Z|.
+  const ImpedanceCurve curve({{100, 8, 0}, {250, 2, 0}, {1e5, 2, 0}});
+  StageParams params = StageFor(StageInputs(30, 0, 0), 8, 0, Conditions::Peak);
+  params.harmonics = std::make_shared<const HarmonicLoad>(HarmonicLoadOf(curve, 100, 8, 0));
+  const OutputStage stage(params);
+  const double drive = 2 * stage.VpMax();
+  const DriveCycle cycle(stage, drive, stage.VpMax());
+  // b_k = (1/π)·∫ v(θ)·sin kθ dθ over the cycle, by the midpoint rule on 200 000 steps.
+  constexpr int kSteps = 200000;
+  std::vector<double> b(kHighestCorrectedHarmonic + 1, 0.0);
+  for (int s = 0; s < kSteps; ++s) {
+    const double theta = 2 * kPi * (s + 0.5) / kSteps;
+    const double v = cycle.Output(theta);
+    for (int k = 3; k <= kHighestCorrectedHarmonic; k += 2) {
+      b[std::size_t(k)] += v * std::sin(k * theta) * 2 / kSteps;
+    }
+  }
+  for (const double theta : {0.1, 0.7, 1.3, 2.0, 2.9, 4.0}) {
+    double expected = cycle.Output(theta) / 8;
+    for (int k = 3; k <= kHighestCorrectedHarmonic; k += 2) {
+      expected += b[std::size_t(k)] * std::sin(k * theta) * (1 / curve.At(k * 100).ohms - 1.0 / 8);
+    }
+    EXPECT_NEAR(cycle.Current(theta), expected, 1e-8 * drive / 8) << theta;
+  }
+}
+
+// A series R-L load at the frequency where ωL = R: |Z| = R√2 at 45°, where Howard's EPDR is
+// |Z|/(2√2) = R/2; Ppk there is the ideal stage's Vcc²/(4·EPDR).
+TEST(CurveAnalysis, SeriesRlAtItsCornerHasEpdrOfHalfR) {
+  const double r = 4;
+  const double corner = 1000;
+  std::vector<ImpedancePoint> points;
+  for (const double hz : {20.0, 200.0, corner, 5000.0, 20000.0}) {
+    const double x = r * hz / corner;
+    points.push_back({hz, std::hypot(r, x), std::atan2(x, r) * 180 / kPi});
+  }
+  const AnalysisInputs in = StageInputs(30, 0, 0);
+  const CurveAnalysis result = AnalyseCurve(in, ImpedanceCurve(points));
+  const CurveFigurePoint& at = result.curve.points[2];
+  EXPECT_LT(Relative(at.epdr, r / 2), 1e-14);
+  EXPECT_LT(Relative(at.ppk, 900 / (4 * (r / 2))), 1e-12);
+  // The curve's figures point at the points where each worst lies, and the load's are those.
+  for (const CurveFigurePoint& p : result.curve.points) {
+    EXPECT_GE(p.epdr, result.curve.MinEpdr());
+    EXPECT_LE(p.ppk, result.curve.MaxPpk());
+    EXPECT_LE(p.worstMeanWatts, result.curve.WorstMeanWatts());
+  }
+  EXPECT_EQ(result.load.epdr, result.curve.MinEpdr());
+  EXPECT_EQ(result.load.peak.watts, result.curve.MaxPpk());
+  EXPECT_EQ(result.load.worstMean.watts, result.curve.WorstMeanWatts());
+}
+
+// Each figure of a curve load is its own worst over the curve, the heat sink is sized for the
+// worst mean of any frequency, and the verdict is safe only where every frequency is.
+TEST(CurveAnalysis, EachFigureTakesItsWorstAndOneUnsafePointFailsTheLoad) {
+  AnalysisInputs in = FullStage();
+  in.overdriveDb = 0;  // each point's figures are then its single angle's
+  // 8 Ω resistive, 2.5 Ω resistive (the largest current), 8 Ω at 70° (the lowest EPDR).
+  const ImpedanceCurve curve({{30, 8, 0}, {80, 2.5, 0}, {300, 8, 70}});
+  const LoadFigures at8 = AnalyseLoad(in, 8, 0);
+  const LoadFigures at2 = AnalyseLoad(in, 2.5, 0);
+  const LoadFigures at70 = AnalyseLoad(in, 8, 70);
+  // The current limit between the 8 Ω loads' peaks and the 2.5 Ω load's.
+  in.icMax = (at8.verdict.worstPoint.ic + at2.peak.point.ic) / 2;
+  const CurveAnalysis result = AnalyseCurve(in, curve);
+  const CurveFigures& c = result.curve;
+  EXPECT_EQ(c.MinEpdrHz(), 300);
+  EXPECT_EQ(result.load.epdr, at70.epdr);
+  EXPECT_EQ(result.load.peak.watts, std::max({at8.peak.watts, at2.peak.watts, at70.peak.watts}));
+  EXPECT_EQ(result.load.worstMean.watts,
+            std::max({at8.worstMean.watts, at2.worstMean.watts, at70.worstMean.watts}));
+  EXPECT_EQ(result.load.vpMax, at2.vpMax);  // the worst point's rating
+  EXPECT_EQ(result.load.offDeviceVceMax,
+            std::max({at8.offDeviceVceMax, at2.offDeviceVceMax, at70.offDeviceVceMax}));
+  // The 2.5 Ω point's current leaves the area; it is the load's verdict and the chart's
+  // trajectory, and the others are judged at the same Tc.
+  EXPECT_FALSE(c.points[1].verdict.safe);
+  EXPECT_EQ(c.WorstHz(), 80);
+  EXPECT_FALSE(result.load.verdict.safe);
+  EXPECT_EQ(result.load.stage.loadOhms, 2.5);
+  // Tc from the worst mean of any frequency, on the user's own heat sink.
+  EXPECT_DOUBLE_EQ(result.load.tc, in.tempLimit + c.WorstMeanWatts() * in.rthCA);
+}
+
+// The costly half kept: a change of the ratings or the heat sink leaves every point's stage as it
+// was, and finishing the kept stages gives what the whole analysis gives; a change of the stage
+// does not.
+TEST(CurveAnalysis, KeptStagesFinishAsTheWholeAnalysis) {
+  const AnalysisInputs in = FullStage();
+  const ImpedanceCurve curve({{30, 8, 10}, {80, 3, -20}, {300, 8, 70}});
+  const CurveStages stages = AnalyseCurveStages(in, curve);
+  AnalysisInputs cooler = in;
+  cooler.rthCA = 0.2;
+  cooler.icMax = 8;
+  cooler.tempLimit = 30;
+  ASSERT_TRUE(SameStage(in, cooler));
+  ExpectSameFigures(FinishCurve(cooler, stages).load, AnalyseCurve(cooler, curve).load,
+                    "finished from kept stages");
+  for (const auto& change : std::vector<std::function<void(AnalysisInputs&)>>{
+           [](AnalysisInputs& a) { a.iq = 0.2; },
+           [](AnalysisInputs& a) { a.overdriveDb = 1; },
+           [](AnalysisInputs& a) { a.mainsTolPct = 0; },
+           [](AnalysisInputs& a) { a.secondBreakdown->i2 = 0.7; },
+           [](AnalysisInputs& a) { a.secondBreakdown.reset(); },
+       }) {
+    AnalysisInputs other = in;
+    change(other);
+    EXPECT_FALSE(SameStage(in, other));
+  }
+}
+
+// Analyse takes a load's curve in place of its |Z| and φ, even where its Rl-n is 0; the other
+// loads are analysed as before.
+TEST(CurveAnalysis, AnalyseUsesACurveWhereALoadHasOne) {
+  AnalysisInputs in = StageInputs(30, 0, 0);
+  in.loads = {8, 4, 0};
+  in.phaseDeg = 30;
+  in.curves[2] = ImpedanceCurve({{50, 6, 20}, {500, 5, -10}});
+  const AnalysisResult result = Analyse(in);
+  ASSERT_TRUE(result.loads[0] && result.loads[1] && result.loads[2]);
+  EXPECT_FALSE(result.curves[0] || result.curves[1]);
+  ASSERT_TRUE(result.curves[2]);
+  EXPECT_EQ(result.curves[2]->points.size(), 2U);
+  ExpectSameFigures(*result.loads[0], AnalyseLoad(in, 8, 30), "load without a curve");
+  ExpectSameFigures(*result.loads[2], AnalyseCurve(in, *in.curves[2]).load, "load with a curve");
+}
+
+}  // namespace
+}  // namespace korvane
