@@ -64,6 +64,11 @@ std::pair<AxisRange, AxisRange> SoaRanges(const ChartData& data, AxisScale scale
   for (const auto& load : data.loads) {
     if (load) maxCurrent = std::max(maxCurrent, load->peakCurrent);
   }
+  // The short circuit's point is on the chart too.
+  if (const auto& shortCircuit = data.result.shortCircuit;
+      shortCircuit && Positive(shortCircuit->ic)) {
+    maxCurrent = std::max(maxCurrent, shortCircuit->ic);
+  }
   const std::optional<SecondBreakdownLine>& sb = in.secondBreakdown;
   if (scale == AxisScale::Linear) {
     // The trajectories, and the rated boundary at the supply voltage, with room above. Stresses
@@ -217,19 +222,33 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   }
 
   // Like a datasheet's pulsed lines: each pulse's dissipation limit under IcMax, to Vceo, named
-  // where it meets the top of the plot or its corner at IcMax, whichever is further right.
+  // just above itself where the name has room: as far right as it can go without running into
+  // another's, the longest pulse's (the lowest line) first.
   if (pulsed) {
+    std::vector<const PulsedLimit*> order;
     for (const PulsedLimit& limit : *pulsed) {
-      if (!Positive(limit.pc)) continue;
-      const SoaBoundary bound(in.icMax, limit.pc, in.vceo, std::nullopt, 1);
+      if (Positive(limit.pc)) order.push_back(&limit);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const PulsedLimit* a, const PulsedLimit* b) { return a->pc < b->pc; });
+    std::vector<QRectF> named;
+    for (const PulsedLimit* limit : order) {
+      const SoaBoundary bound(in.icMax, limit->pc, in.vceo, std::nullopt, 1);
       scene.strokes.push_back({polyline(OutlineFor(bound, x)), ThinPen(kPulsed, Qt::DashLine)});
-      const double at = std::clamp(std::max(limit.pc / in.icMax, limit.pc / y.Hi()), x.Lo(),
-                                   std::min(in.vceo, x.Hi()));
-      if (const auto point = ScenePoint(x, y, at, bound.AllowedIc(at))) {
-        const double width = metrics.Width(limit.label) + 2;
-        scene.labels.push_back(
-            {QRectF(point->x() + 3, std::max(point->y(), scene.plot.top()) + 1, width, line),
-             Qt::AlignLeft | Qt::AlignTop, limit.label, kPulsed});
+      const double width = metrics.Width(limit->label) + 2;
+      for (const double along : {0.97, 0.85, 0.7, 0.55, 0.4, 0.25, 0.1}) {
+        const double px = scene.plot.left() + along * scene.plot.width();
+        const double vceAt = x.ToValue(px);
+        if (!(vceAt < in.vceo)) continue;
+        const auto at = ScenePoint(x, y, vceAt, bound.AllowedIc(vceAt));
+        if (!at) continue;
+        const QRectF box(px - width, at->y() - line - 1, width, line);
+        const bool free = std::none_of(named.begin(), named.end(),
+                                       [&](const QRectF& other) { return other.intersects(box); });
+        if (!scene.plot.contains(box) || !free) continue;
+        named.push_back(box);
+        scene.labels.push_back({box, Qt::AlignRight | Qt::AlignBottom, limit->label, kPulsed});
+        break;
       }
     }
   }

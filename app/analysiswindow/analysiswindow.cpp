@@ -48,6 +48,7 @@ constexpr QSize kDefaultSize{1000, 760};
 constexpr QSize kFrameAllowance{16, 48};  // px, the title bar and borders the system adds
 constexpr int kSweepPoints = 46;          // about one every two degrees: the curves are smooth
 constexpr int kReadoutDigits = 4;         // a pixel of the chart is worth no more
+constexpr double kChartShare = 0.3;       // of the window's height, the charts' least
 constexpr int kInputsWidth = 290;         // px, the column of the inputs and the small chart
 const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
@@ -390,8 +391,6 @@ QWidget* AnalysisWindow::MakeTable() {
     auto* caption = new QTableWidgetItem(WindowCaption(info));
     if (info.explanation) caption->setToolTip(QString::fromUtf8(info.explanation));
     table_->setVerticalHeaderItem(WindowRowOf(info.figure), caption);
-    // Rows that only some analyses have wait until one does.
-    if (info.present) table_->setRowHidden(WindowRowOf(info.figure), true);
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     auto* header = new QTableWidgetItem(QStringLiteral("Rl-%1").arg(k + 1));
@@ -414,6 +413,10 @@ QWidget* AnalysisWindow::MakeTable() {
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns share the width
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+  // Rows that only some analyses have wait until one does (hidden once their height is set).
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    if (info.windowCaption && info.present) table_->setRowHidden(WindowRowOf(info.figure), true);
+  }
   return table_;
 }
 
@@ -432,6 +435,14 @@ void AnalysisWindow::FitOnScreen() {
 
 AxisScale AnalysisWindow::Scale() const {
   return log_->isChecked() ? AxisScale::Log : AxisScale::Linear;
+}
+
+void AnalysisWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The charts keep a share of the height however many rows the table has: beyond it the table
+  // scrolls.
+  chartTabs_->setMinimumHeight(
+      std::max(chartTabs_->minimumSizeHint().height(), int(kChartShare * height())));
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {

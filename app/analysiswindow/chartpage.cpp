@@ -3,6 +3,7 @@
 
 #include "app/analysiswindow/chartpage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,15 +11,12 @@
 
 namespace korvane {
 
-namespace {
-
-constexpr int kPageMinimumHeight = 150;  // px, a chart view's own least height
-
-}  // namespace
-
 ChartPage::ChartPage(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
+  // Side by side: the page is wider than it is tall, and each chart keeps the SOA chart's height.
+  row_ = new QHBoxLayout;
+  column->addLayout(row_, 1);
   readout_ = new QLabel(this);
   readout_->setObjectName(QStringLiteral("ChartReadout"));
   readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -36,12 +34,7 @@ PlotView* ChartPage::AddChart(const QString& objectName, const QString& accessib
   connect(chart, &PlotView::PointerMoved, this, [this, chart](std::optional<QPointF> position) {
     readout_->setText(position ? LineReadout(chart->Scene(), *position) : QString());
   });
-  // The page asks no more height of the window than the SOA chart's page does, whatever the
-  // number of its charts: they share it.
-  chart->setMinimumHeight(kPageMinimumHeight / int(charts_.size() + 1));
-  for (PlotView* other : charts_) other->setMinimumHeight(chart->minimumHeight());
-  auto* column = static_cast<QVBoxLayout*>(layout());
-  column->insertWidget(column->count() - 1, chart, 1);
+  row_->addWidget(chart, 1);
   charts_.push_back(chart);
   return chart;
 }

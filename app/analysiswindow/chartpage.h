@@ -10,19 +10,20 @@
 
 #include "app/analysiswindow/plotview.h"
 
+class QHBoxLayout;
 class QLabel;
 
 namespace korvane {
 
-// A page of line charts stacked one over another, with one read-out line under them that names
+// A page of line charts side by side, with one read-out line under them that names
 // what the pointer is over on whichever chart it is (the axes' symbols and units, as each chart's
 // scene gives them).
 class ChartPage final : public QWidget {
  public:
   explicit ChartPage(QWidget* parent = nullptr);
 
-  // Adds a chart under the others, its scene built by builder; objectName and accessibleName name
-  // it for tests and screen readers.
+  // Adds a chart right of the others, its scene built by builder; objectName and accessibleName
+  // name it for tests and screen readers.
   PlotView* AddChart(const QString& objectName, const QString& accessibleName,
                      PlotView::Builder builder);
   // The data behind the charts changed: each is built again.
@@ -33,6 +34,7 @@ class ChartPage final : public QWidget {
 
  private:
   std::vector<PlotView*> charts_;
+  QHBoxLayout* row_ = nullptr;
   QLabel* readout_ = nullptr;
 };
 
