@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -868,5 +870,65 @@ TEST_F(AnalysisWindowTest, NumbersFollowTheUsersDecimalSeparator) {
   for (const PlotLabel& label : Soa()->Scene().labels) labels.append(label.text);
   EXPECT_TRUE(labels.contains(QStringLiteral("0,01")));
 }
+
+// A transient thermal impedance brings the junction temperature's rows, its two pages of charts
+// (reached through their tabs, each with a read-out in its axes' units) and the single-pulse lines
+// and the short circuit on the SOA chart; emptied again, the window is as it was.
+TEST_F(AnalysisWindowTest, TransientImpedanceShowsItsRowsChartsAndLines) {
+  Open();
+  const int tjRow = int(AnalysisFigure::TjPeak);
+  EXPECT_TRUE(Table()->isRowHidden(tjRow));
+  auto* tabs = Find<QTabWidget>(*window, "ChartTabs");
+  auto* timeChart = Find<PlotView>(*window, "TemperatureTimeChart");
+  auto* frequencyChart = Find<PlotView>(*window, "TemperatureFrequencyChart");
+  EXPECT_FALSE(timeChart->Scene().x);
+
+  TypeHere("ZthPointsEdit", QStringLiteral("0.001:0.08, 0.01:0.3, 0.1:0.7, 1:0.97"));
+  TypeHere("IlimEdit", QStringLiteral("10"));
+  TypeHere("TLimitEdit", QStringLiteral("5"));
+  ASSERT_TRUE(Status().isEmpty()) << Status().toStdString();
+  EXPECT_FALSE(Table()->isRowHidden(tjRow));
+  EXPECT_GT(Number(AnalysisFigure::TjPeak, 0), Number(AnalysisFigure::TjMean, 0));
+
+  // The SOA chart names the pulses it draws and shows the short circuit.
+  QStringList labels;
+  for (const PlotLabel& label : Soa()->Scene().labels) labels << label.text;
+  EXPECT_TRUE(labels.contains(QStringLiteral("単発パルスの Pc")));
+  EXPECT_TRUE(labels.contains(QStringLiteral("短絡")));
+  EXPECT_TRUE(labels.contains(QStringLiteral("10 ms")) ||
+              labels.contains(QStringLiteral("100 ms")));
+
+  // The junction's page, by its tab: one period at 20 Hz, and 5 Hz to 20 kHz.
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  ASSERT_EQ(tabs->currentIndex(), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(timeChart));
+  const PlotScene& time = timeChart->Scene();
+  ASSERT_TRUE(time.x && time.y);
+  EXPECT_EQ(time.x->Lo(), 0);
+  EXPECT_EQ(time.x->Hi(), 50);
+  const PlotScene& frequency = frequencyChart->Scene();
+  ASSERT_TRUE(frequency.x);
+  EXPECT_EQ(frequency.x->Scale(), AxisScale::Log);
+  EXPECT_EQ(frequency.x->Lo(), 5);
+  EXPECT_EQ(frequency.x->Hi(), 20000);
+  window->move(main().frameGeometry().topRight() + QPoint(20, 0));
+  const QPoint inside = time.plot.center().toPoint();
+  QTest::mouseMove(timeChart, inside + QPoint(1, 1));
+  QTest::mouseMove(timeChart, inside);
+  const QString readout = tabs->currentWidget()->findChild<QLabel*>("ChartReadout")->text();
+  EXPECT_TRUE(readout.startsWith(QStringLiteral("t = "))) << readout.toStdString();
+  EXPECT_TRUE(readout.contains(QStringLiteral(" ms   Tj = "))) << readout.toStdString();
+
+  // Without it again: the rows go, and the charts say what they need.
+  TypeHere("ZthPointsEdit", QString());
+  EXPECT_TRUE(Table()->isRowHidden(tjRow));
+  EXPECT_FALSE(timeChart->Scene().x);
+  EXPECT_FALSE(Soa()->Scene().labels.empty());
+  for (const PlotLabel& label : Soa()->Scene().labels) {
+    EXPECT_NE(label.text, QStringLiteral("単発パルスの Pc"));
+  }
+}
+
 }  // namespace
 }  // namespace korvane
