@@ -4,6 +4,8 @@
 #include "app/analysiswindow/analysiswindow.h"
 
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,12 +14,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,11 +34,13 @@
 #include "app/analysiswindow/figurestable.h"
 #include "app/analysiswindow/plotview.h"
 #include "app/desktop/errorbox.h"
+#include "app/widgets/fieldmark.h"
 #include "app/widgets/widgettext.h"
 #include "app/widgets/windowplacement.h"
 #include "canvas/colors.h"
 #include "core/calcerror.h"
 #include "core/numbertext.h"
+#include "plot/curvecharts.h"
 #include "plot/phasechart.h"
 #include "plot/plotscene.h"
 #include "plot/soachart.h"
@@ -52,7 +58,6 @@ constexpr double kChartShare = 0.3;       // of the window's height, the charts'
 constexpr int kInputsWidth = 290;         // px, the column of the inputs and the small chart
 const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
-const QColor kMarkedField(255, 215, 215);  // the background of a field that does not read
 
 // The window's own inputs in groups of their own, each with its field's name, caption and what it
 // is for; the table's order is the order on the screen.
@@ -267,6 +272,19 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
                    return BuildZthScene(*data_, size, font);
                  });
   chartTabs_->addTab(zth_, QStringLiteral("過渡熱抵抗"));
+  curves_ = new ChartPage(this);
+  curves_->AddChart(QStringLiteral("ImpedanceChart"), QStringLiteral("負荷の |Z| と位相角"),
+                    [this](QSizeF size, const QFont& font) {
+                      if (!data_) return MessageScene(size, font, QString());
+                      return BuildImpedanceScene(*data_, size, font);
+                    });
+  curves_->AddChart(QStringLiteral("CurveStressChart"), QStringLiteral("周波数ごとの Ppk と EPDR"),
+                    [this](QSizeF size, const QFont& font) {
+                      if (!data_) return MessageScene(size, font, QString());
+                      return BuildCurveStressScene(*data_, size, font);
+                    });
+  chartTabs_->addTab(curves_, QStringLiteral("負荷の周波数特性"));
+  setAcceptDrops(true);
   auto* right = new QVBoxLayout;
   right->addWidget(chartTabs_, 1);
   right->addWidget(MakeTable());
@@ -327,6 +345,15 @@ QWidget* AnalysisWindow::MakeInputs() {
     field->setAccessibleName(caption);
     fields_[std::size_t(own.input)] = field;
   }
+  // Where each load comes from, under the load and its drive.
+  sources_ = new LoadSourceRows(inputs);
+  column->insertWidget(1, sources_);
+  connect(sources_, &LoadSourceRows::Changed, this, [this] {
+    Recalculate();
+    emit TextsChanged();
+  });
+  connect(sources_, &LoadSourceRows::Refused, this,
+          [this](const QString& message) { ShowProblem(std::nullopt, message); });
   column->addStretch();
   // One caption column through every group, so the fields line up.
   int widest = 0;
@@ -497,19 +524,93 @@ void AnalysisWindow::SetTexts(const AnalysisTexts& texts) {
   }
 }
 
+LoadCurveSources AnalysisWindow::Curves() const {
+  return sources_->Sources();
+}
+
+void AnalysisWindow::SetCurves(const LoadCurveSources& curves) {
+  sources_->SetSources(curves);
+}
+
+void AnalysisWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void AnalysisWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  std::optional<std::size_t> load = sources_->LoadAt(event->position().toPoint());
+  if (!load) load = sources_->FirstPlainLoad();
+  if (!load) {
+    ShowProblem(std::nullopt,
+                QStringLiteral("どの負荷に読み込むかわかりません。"
+                               "負荷の周波数特性の、その負荷の行にドロップしてください"));
+    return;
+  }
+  if (const auto refused = sources_->ReadFile(*load, urls.front().toLocalFile())) {
+    ShowProblem(std::nullopt, *refused);
+  }
+}
+
 void AnalysisWindow::Calculate() {
-  const AnalysisTexts texts = Texts();
+  AnalysisInputs in;
+  try {
+    in = ReadAnalysisInputs(design_, Texts());
+  } catch (const AnalysisInputError& error) {
+    ShowProblem(error.Field(), error.Message());
+    return;
+  } catch (const CalcError& error) {
+    ShowProblem(std::nullopt, error.Message());
+    return;
+  }
+  const LoadCurveSources sources = sources_->Sources();
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    if (!sources[k]) continue;
+    auto curve = CurveOf(*sources[k]);
+    if (const auto* error = std::get_if<ThieleSmallError>(&curve)) {
+      ShowProblem(std::nullopt, error->Message());
+      sources_->MarkModel(k, error->Message());
+      return;
+    }
+    in.curves[k] = std::move(std::get<ImpedanceCurve>(curve));
+  }
+  ++generation_;
+  const bool anyCurve = std::any_of(in.curves.begin(), in.curves.end(),
+                                    [](const auto& curve) { return curve.has_value(); });
+  if (!anyCurve) {
+    Apply(Compute(in, sweeps_));
+    return;
+  }
+  // Curves take longer than a frame: worked out in the background while the window answers,
+  // the last figures shown until then. One at a time; a change meanwhile is worked out after.
+  statusField_->setText(QStringLiteral("負荷の周波数特性を計算しています…"));
+  if (worker_.valid()) {
+    rerun_ = true;
+    return;
+  }
+  const int generation = generation_;
+  worker_ = std::async(std::launch::async, [this, in, cached = sweeps_, generation] {
+    auto computed = std::make_shared<Computed>(Compute(in, cached));
+    QMetaObject::invokeMethod(
+        this, [this, computed, generation] { Finished(generation, std::move(*computed)); },
+        Qt::QueuedConnection);
+  });
+}
+
+AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweeps sweeps) {
   // Everything is computed before anything is shown, so a failure half-way leaves the last good
   // figures whole.
-  ChartData data;
-  auto sweeps = sweeps_;
+  Computed computed;
+  ChartData& data = computed.data;
   try {
-    data.result = Analyse(ReadAnalysisInputs(design_, texts));
+    data.result = Analyse(in);
     data.loads = TraceLoads(data.result);
     data.derated = DeratedForChart(data.result);
-    const AnalysisInputs& in = data.result.inputs;
     for (std::size_t k = 0; k < kLoadCount; ++k) {
-      const double load = in.loads[k];
+      // A curve's angle changes with the frequency: no sweep of one angle for it.
+      const double load = in.curves[k] ? 0 : in.loads[k];
       const SweepKey key{in.HighRail(), in.supplyRo,    in.regulated,   in.vsat,
                          load,          in.devices,     in.emitterRe,   in.iq,
                          in.dvbe,       in.overdriveDb, in.phaseDeg < 0};
@@ -522,21 +623,40 @@ void AnalysisWindow::Calculate() {
           Sweep{key, load == 0 ? std::vector<PhasePoint>{} : SweepPhase(in, load, kSweepPoints)};
       data.sweeps[k] = sweep->points;
     }
-  } catch (const AnalysisInputError& error) {
-    ShowProblem(error.Field(), error.Message());
-    return;
   } catch (const CalcError& error) {
-    ShowProblem(std::nullopt, error.Message());
+    computed.problem = error.Message();
+    return computed;
+  }
+  computed.sweeps = std::move(sweeps);
+  return computed;
+}
+
+void AnalysisWindow::Finished(int generation, Computed computed) {
+  worker_.get();
+  if (rerun_) {
+    rerun_ = false;
+    Recalculate();
     return;
   }
-  sweeps_ = std::move(sweeps);
-  data_ = std::move(data);
+  if (generation != generation_) return;
+  statusField_->clear();
+  Apply(std::move(computed));
+}
+
+void AnalysisWindow::Apply(Computed computed) {
+  if (computed.problem) {
+    ShowProblem(std::nullopt, *computed.problem);
+    return;
+  }
+  sweeps_ = std::move(computed.sweeps);
+  data_ = std::move(computed.data);
   ClearMarks();
   ShowFigures();
   soa_->Invalidate();
   phase_->Invalidate();
   temperature_->Invalidate();
   zth_->Invalidate();
+  curves_->Invalidate();
 }
 
 void AnalysisWindow::ShowFigures() {
@@ -612,11 +732,7 @@ void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QStri
   if (!field) return;
   if (const auto* own = std::get_if<AnalysisInput>(&*field)) {
     QWidget* marked = fields_[std::size_t(*own)];
-    QPalette palette = marked->palette();
-    palette.setColor(QPalette::Base, kMarkedField);  // the check box's square, for the flag
-    marked->setPalette(palette);
-    marked->setProperty("invalid", true);
-    marked->setAccessibleDescription(message);
+    MarkInvalid(*marked, message);
     statusField_->setText(QStringLiteral("入力欄: %1").arg(marked->accessibleName()));
   } else if (fieldCaption_) {
     // The main window's fields are not marked: that window stays as it is.
@@ -626,12 +742,8 @@ void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QStri
 }
 
 void AnalysisWindow::ClearMarks() {
-  for (QWidget* field : fields_) {
-    if (!field->property("invalid").toBool()) continue;
-    field->setPalette(QPalette());
-    field->setProperty("invalid", false);
-    field->setAccessibleDescription(QString());
-  }
+  for (QWidget* field : fields_) ClearInvalid(*field);
+  sources_->ClearMarks();
   // Clearing an empty label would still paint it, and the window under it, again.
   for (QLabel* label : {status_, statusField_}) {
     if (!label->text().isEmpty()) label->clear();

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/trajectory.h"
+#include "app/analysiswindow/loadsources.h"
 #include "plot/axismapping.h"
 
 class QCheckBox;
@@ -52,8 +54,14 @@ class AnalysisWindow final : public QWidget {
   AnalysisTexts Texts() const;
   void SetTexts(const AnalysisTexts& texts);
 
+  // Each load's impedance curve, where it has one; a design file keeps them too.
+  LoadCurveSources Curves() const;
+  void SetCurves(const LoadCurveSources& curves);
+
   // What the charts and the table show: the last inputs that read without a fault.
   const std::optional<ChartData>& Data() const { return data_; }
+  // Whether a recalculation is still being worked out in the background.
+  bool Calculating() const { return worker_.valid(); }
 
  signals:
   // One of the window's own texts changed, typed or set.
@@ -61,6 +69,9 @@ class AnalysisWindow final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // An impedance curve's file dropped on a load's row, or anywhere for the first plain load.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -92,6 +103,8 @@ class AnalysisWindow final : public QWidget {
   PlotView* phase_ = nullptr;
   ChartPage* temperature_ = nullptr;  // Tj(t) over a period, Tj,pk against f
   ChartPage* zth_ = nullptr;
+  ChartPage* curves_ = nullptr;  // |Z| and φ, EPDR and Ppk against frequency
+  LoadSourceRows* sources_ = nullptr;
   FiguresTable* table_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* statusField_ = nullptr;
@@ -127,7 +140,26 @@ class AnalysisWindow final : public QWidget {
     SweepKey key;
     std::vector<PhasePoint> points;
   };
-  std::array<std::optional<Sweep>, kLoadCount> sweeps_;
+  using Sweeps = std::array<std::optional<Sweep>, kLoadCount>;
+  Sweeps sweeps_;
+
+  // What one recalculation came to: the charts' data and the sweeps it kept or worked out, or
+  // the arithmetic failure that stopped it.
+  struct Computed {
+    ChartData data;
+    Sweeps sweeps;
+    std::optional<QString> problem;
+  };
+  // Works everything out from the inputs; no widget is touched, so it runs on any thread.
+  static Computed Compute(const AnalysisInputs& in, Sweeps sweeps);
+  // Shows what a recalculation came to.
+  void Apply(Computed computed);
+  // A recalculation in the background has ended.
+  void Finished(int generation, Computed computed);
+
+  int generation_ = 0;        // counts the recalculations asked for; the last is shown
+  std::future<void> worker_;  // the recalculation in the background, while one runs
+  bool rerun_ = false;        // the inputs changed while it ran
 };
 
 }  // namespace korvane

@@ -17,7 +17,6 @@ namespace korvane {
 
 namespace {
 
-const char* const kDesignFilter = "Korvane 設計 (*.kvd)";
 const char* const kAnyFileFilter = "すべてのファイル (*)";
 // The user's settings: ~/.config/Korvane/Korvane.conf on Linux, the registry key
 // HKEY_CURRENT_USER\Software\Korvane\Korvane on Windows.
@@ -55,10 +54,10 @@ QString ProgramFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString ChooseOpenPath(const QString& folder) {
-  return QFileDialog::getOpenFileName(
-      QApplication::activeWindow(), QStringLiteral("開く"), folder,
-      QString::fromUtf8(kDesignFilter) + QStringLiteral(";;") + QString::fromUtf8(kAnyFileFilter));
+QString ChooseOpenPath(const QString& caption, const QString& folder, const QString& filters) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder,
+                                      filters + QStringLiteral(";;") +
+                                          QString::fromUtf8(kAnyFileFilter));
 }
 
 // The suffix a filter such as "PNG 画像 (*.png)" gives a name typed without one.

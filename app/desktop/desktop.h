@@ -32,9 +32,11 @@ struct Desktop {
   std::function<void(const QString& text)> showMessage;
   // The folder holding the running program.
   std::function<QString()> programFolder;
-  // The file dialog for a design to open, starting in the folder (empty: the current one). The
-  // chosen path, or empty when the user cancelled.
-  std::function<QString(const QString& folder)> chooseOpenPath;
+  // The file dialog for a file to open: its caption, the folder it starts in (empty: the current
+  // one) and its filters (";;" between them, the first one chosen, "すべてのファイル (*)" added
+  // last). The chosen path, or empty when the user cancelled.
+  std::function<QString(const QString& caption, const QString& folder, const QString& filters)>
+      chooseOpenPath;
   // The file dialog for a file to save: its caption, the path it suggests, and its filters (";;"
   // between them, the first one chosen), whose pattern gives a name typed without a suffix its
   // suffix. Asks before replacing a file. The chosen path, or empty when the user cancelled.

@@ -124,7 +124,8 @@ DesignDocument::~DesignDocument() = default;
 
 void DesignDocument::OpenChosen() {
   if (!MayLoseChanges()) return;
-  const QString path = Desktop::Instance().chooseOpenPath(StartFolder());
+  const QString path = Desktop::Instance().chooseOpenPath(
+      QStringLiteral("開く"), StartFolder(), QString::fromUtf8(kDesignFilter));
   if (!path.isEmpty()) Load(path, true);
 }
 

@@ -38,8 +38,10 @@ class WindowsTest : public ::testing::Test {
     };
     Desktop::Instance().showMessage = [this](const QString& text) { messages.push_back(text); };
     // The file dialogs answer what the test set; the question is recorded and answered as set.
-    Desktop::Instance().chooseOpenPath = [this](const QString& folder) {
+    Desktop::Instance().chooseOpenPath = [this](const QString&, const QString& folder,
+                                                const QString& filters) {
       openFolders.push_back(folder);
+      openFilters.push_back(filters);
       return openPath;
     };
     Desktop::Instance().chooseSavePath = [this](const QString&, const QString& suggested,
@@ -133,6 +135,7 @@ class WindowsTest : public ::testing::Test {
   std::vector<QString> messages;
   QString openPath;  // what the open dialog answers; empty: cancelled
   std::vector<QString> openFolders;
+  std::vector<QString> openFilters;
   QString savePath;  // what the save dialog answers; empty: cancelled
   std::vector<QString> savesSuggested;
   std::vector<QString> saveFilters;
