@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <variant>
 
+#include "core/loads.h"
 #include "speaker/curveerror.h"
 #include "speaker/impedancecurve.h"
 
@@ -28,6 +30,10 @@ struct LoadCurveSource {
 
   friend bool operator==(const LoadCurveSource&, const LoadCurveSource&) = default;
 };
+
+// Each load's impedance curve, where it has one; none: the load is the main window's Rl-n at the
+// phase angle φ.
+using LoadCurveSources = std::array<std::optional<LoadCurveSource>, kLoadCount>;
 
 // The curve the analysis works from: the file's points, or the model's computed at its
 // frequencies; a model whose text does not read gives its error.

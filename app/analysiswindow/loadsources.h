@@ -18,9 +18,6 @@ class QToolButton;
 
 namespace korvane {
 
-// Each load's impedance curve, where it has one; none: the main window's Rl-n at the angle φ.
-using LoadCurveSources = std::array<std::optional<LoadCurveSource>, kLoadCount>;
-
 // Where each of the three loads comes from, a row each: the main window's Rl-n at the phase
 // angle, an impedance curve read from a measurement's file (chosen with a dialog or dropped on
 // the row), or a Thiele-Small model typed in. A file is read when it is chosen; the window keeps

@@ -67,6 +67,13 @@ AnalysisTexts AnalysisOf(const Design& design) {
   return texts;
 }
 
+// A design's load curves; none in a design written before there were any.
+LoadCurveSources CurvesOf(const Design& design) {
+  LoadCurveSources curves;
+  for (std::size_t k = 0; k < kLoadCount; ++k) curves[k] = design.LoadCurve(k);
+  return curves;
+}
+
 }  // namespace
 
 DesignDocument::DesignDocument(QMainWindow& window, const FileMenu& menu, const FieldParams& fields,
@@ -124,8 +131,8 @@ DesignDocument::~DesignDocument() = default;
 
 void DesignDocument::OpenChosen() {
   if (!MayLoseChanges()) return;
-  const QString path = Desktop::Instance().chooseOpenPath(
-      QStringLiteral("開く"), StartFolder(), QString::fromUtf8(kDesignFilter));
+  const QString path = Desktop::Instance().chooseOpenPath(QStringLiteral("開く"), StartFolder(),
+                                                          QString::fromUtf8(kDesignFilter));
   if (!path.isEmpty()) Load(path, true);
 }
 
@@ -173,7 +180,10 @@ void DesignDocument::Fill(const Design& design) {
   for (const DesignInputInfo& info : kDesignInputs) {
     WriteField(*fields_.Field(info.input), design.FieldOrDefault(info.input));
   }
-  if (analysis_ && design.HasAnalysis()) analysis_->setTexts(AnalysisOf(design));
+  if (analysis_ && design.HasAnalysis()) {
+    analysis_->setTexts(AnalysisOf(design));
+    analysis_->setCurves(CurvesOf(design));
+  }
 }
 
 void DesignDocument::AfterOpening(const QString& path, const Design& design) {
@@ -261,8 +271,12 @@ bool DesignDocument::MayLoseChanges() {
 
 void DesignDocument::LinkAnalysis(AnalysisLink link) {
   analysis_ = std::move(link);
-  if (base_.HasAnalysis()) analysis_->setTexts(AnalysisOf(base_));
+  if (base_.HasAnalysis()) {
+    analysis_->setTexts(AnalysisOf(base_));
+    analysis_->setCurves(CurvesOf(base_));
+  }
   savedAnalysis_ = analysis_->texts();
+  savedCurves_ = analysis_->curves();
   RefreshModified();
 }
 
@@ -280,6 +294,8 @@ Design DesignDocument::CurrentDesign() const {
     for (const AnalysisInputInfo& info : kAnalysisInputs) {
       design.SetAnalysis(info.input, texts.Text(info.input));
     }
+    const LoadCurveSources curves = analysis_->curves();
+    for (std::size_t k = 0; k < kLoadCount; ++k) design.SetLoadCurve(k, curves[k]);
   }
   return design;
 }
@@ -288,7 +304,10 @@ void DesignDocument::TakeAsSaved() {
   for (const DesignInputInfo& info : kDesignInputs) {
     savedFields_[static_cast<std::size_t>(info.input)] = fields_.Text(info.input);
   }
-  if (analysis_) savedAnalysis_ = analysis_->texts();
+  if (analysis_) {
+    savedAnalysis_ = analysis_->texts();
+    savedCurves_ = analysis_->curves();
+  }
   modified_ = false;
   UpdateCaption();
 }
@@ -303,6 +322,7 @@ void DesignDocument::RefreshModified() {
   if (analysis_ && savedAnalysis_ && !SameTexts(analysis_->texts(), *savedAnalysis_)) {
     modified = true;
   }
+  if (analysis_ && savedCurves_ && analysis_->curves() != *savedCurves_) modified = true;
   if (modified == modified_) return;
   modified_ = modified;
   UpdateCaption();

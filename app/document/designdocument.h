@@ -28,6 +28,8 @@ class FieldParams;
 struct AnalysisLink {
   std::function<AnalysisTexts()> texts;
   std::function<void(const AnalysisTexts& texts)> setTexts;
+  std::function<LoadCurveSources()> curves;
+  std::function<void(const LoadCurveSources& curves)> setCurves;
 };
 
 // The main window's ファイル menu as the document uses it: the items it answers, and the menu its
@@ -125,6 +127,7 @@ class DesignDocument final : public QObject {
   Design base_;
   std::array<QString, kDesignInputCount> savedFields_;
   std::optional<AnalysisTexts> savedAnalysis_;
+  std::optional<LoadCurveSources> savedCurves_;
   bool modified_ = false;
   std::optional<AnalysisLink> analysis_;
 };

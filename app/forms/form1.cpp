@@ -238,8 +238,11 @@ void TForm1::N3Click() {
     connect(this, &TForm1::ChartRedrawn, analysis_, &AnalysisWindow::Recalculate);
     // A design file keeps the window's texts and marks their changes as unsaved.
     AnalysisWindow* window = analysis_;
-    document_->LinkAnalysis({[window] { return window->Texts(); },
-                             [window](const AnalysisTexts& texts) { window->SetTexts(texts); }});
+    document_->LinkAnalysis(
+        {[window] { return window->Texts(); },
+         [window](const AnalysisTexts& texts) { window->SetTexts(texts); },
+         [window] { return window->Curves(); },
+         [window](const LoadCurveSources& curves) { window->SetCurves(curves); }});
     connect(analysis_, &AnalysisWindow::TextsChanged, document_,
             [this] { document_->AnalysisTextsChanged(); });
   }

@@ -591,8 +591,10 @@ TEST_F(DesignFiles, AnalysisTextsTravelWithTheDesign) {
   AnalysisTexts window;
   window.Set(AnalysisInput::Devices, QStringLiteral("2"));
   DesignDocument& document = main().Document();
+  LoadCurveSources curves;
   document.LinkAnalysis(
-      {[&window] { return window; }, [&window](const AnalysisTexts& texts) { window = texts; }});
+      {[&window] { return window; }, [&window](const AnalysisTexts& texts) { window = texts; },
+       [&curves] { return curves; }, [&curves](const LoadCurveSources& given) { curves = given; }});
   EXPECT_EQ(window.Text(AnalysisInput::PhaseDeg), QStringLiteral("60"));
   EXPECT_EQ(window.Text(AnalysisInput::Devices), QStringLiteral("1"));
   EXPECT_EQ(window.Text(AnalysisInput::SbK), QStringLiteral("0.5"));
@@ -619,6 +621,28 @@ TEST_F(DesignFiles, AnalysisTextsTravelWithTheDesign) {
   EXPECT_EQ(window.Text(AnalysisInput::Devices), QStringLiteral("3"));
   EXPECT_EQ(window.Text(AnalysisInput::SbV1), QString());  // not in the file
   EXPECT_EQ(window.Text(AnalysisInput::PhaseDeg), QStringLiteral("45"));
+
+  // A load's curve belongs to the design too: a change marks it, a save keeps it, and opening a
+  // design without curves takes them away.
+  const QString model = QStringLiteral("Re=6, fs=40, Qms=3, Qes=0.5");
+  curves[1] = LoadCurveSource::FromModel(model);
+  document.AnalysisTextsChanged();
+  EXPECT_TRUE(main().isWindowModified());
+  Trigger("Save1");
+  EXPECT_FALSE(main().isWindowModified());
+  const QJsonArray kept = QJsonDocument::fromJson(Read(other))
+                              .object()
+                              .value("analysis")
+                              .toObject()
+                              .value("load_curves")
+                              .toArray();
+  ASSERT_EQ(kept.size(), 3);
+  EXPECT_EQ(kept[1].toObject().value("model"), QJsonValue(model));
+  OpenByMenu(path);
+  EXPECT_FALSE(curves[1]);
+  OpenByMenu(other);
+  ASSERT_TRUE(curves[1]);
+  EXPECT_EQ(curves[1]->model, model);
 }
 
 // A design written before the worst-case inputs existed, with the derating k of 0 it then
