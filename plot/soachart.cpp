@@ -47,9 +47,16 @@ bool Positive(double v) {
 }
 
 // A load's caption, with the drive level of the trajectory drawn where it is not the clipping
-// point itself: "Rl-1 8 Ω (+6 dB)", or at idle where the idle is the worst.
-QString LoadCaption(std::size_t k, double ohms, double driveDb) {
-  QString caption = QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(ohms));
+// point itself: "Rl-1 8 Ω (+6 dB)", or at idle where the idle is the worst. A load with an
+// impedance curve is drawn at its worst frequency: "Rl-1 曲線 45.2 Hz".
+QString LoadCaption(std::size_t k, const ChartData& data, double driveDb) {
+  const std::optional<CurveFigures>& curve = data.result.curves[k];
+  QString caption =
+      curve
+          ? QStringLiteral("Rl-%1 曲線 %2 Hz")
+                .arg(k + 1)
+                .arg(FormatNumber(RoundSignificant(curve->WorstHz(), 3)))
+          : QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(data.result.inputs.loads[k]));
   if (std::isinf(driveDb)) return caption + QStringLiteral(" (アイドル)");
   const double rounded = std::round(driveDb * 100) / 100;
   if (rounded == 0) return caption;
@@ -149,8 +156,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (data.loads[k]) {
       legend.push_back({PlotPen(colors::kLoadColors[k], 2), false,
-                        LoadCaption(k, in.loads[k], data.loads[k]->driveDb),
-                        colors::kLoadColors[k]});
+                        LoadCaption(k, data, data.loads[k]->driveDb), colors::kLoadColors[k]});
     }
   }
   legend.push_back({ThinPen(colors::kGray, Qt::DashLine), false, QStringLiteral("φ=0 (抵抗負荷)")});

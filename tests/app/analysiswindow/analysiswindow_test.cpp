@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,7 +20,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -928,6 +934,68 @@ TEST_F(AnalysisWindowTest, TransientImpedanceShowsItsRowsChartsAndLines) {
   for (const PlotLabel& label : Soa()->Scene().labels) {
     EXPECT_NE(label.text, QStringLiteral("単発パルスの Pc"));
   }
+}
+
+// A load from a Thiele-Small model typed into its row: worked out in the background, then its
+// figures, its curves against frequency and its worst frequency's trajectory; a model that does
+// not read marks its field and says why. A measurement's file dropped on another load's row
+// becomes that load's curve; a file that is not one is refused naming its line.
+TEST_F(AnalysisWindowTest, LoadsFromAModelAndADroppedFile) {
+  Open();
+  auto* kind = Find<QComboBox>(*window, "LoadKind1");
+  kind->setFocus();
+  QTest::keyClick(kind, Qt::Key_Down);
+  QTest::keyClick(kind, Qt::Key_Down);
+  ASSERT_EQ(kind->currentIndex(), 2);
+  TypeHere("LoadCurve1", QStringLiteral("Re=6, Le=0.5, fs=40, Qms=3, Qes=0.5, box=closed, "
+                                        "Vas=40, Vb=20"));
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
+  ASSERT_TRUE(Status().isEmpty()) << Status().toStdString();
+  const AnalysisResult& result = window->Data()->result;
+  ASSERT_TRUE(result.curves[0]);
+  EXPECT_EQ(result.curves[0]->points.size(), 289U);
+  EXPECT_EQ(Number(AnalysisFigure::Epdr, 0), result.curves[0]->MinEpdr());
+  QStringList legend;
+  for (const PlotLabel& label : Soa()->Scene().labels) legend << label.text;
+  EXPECT_TRUE(legend.filter(QStringLiteral("Rl-1 曲線 ")).size() == 1)
+      << legend.join(',').toStdString();
+  QTabBar* bar = Find<QTabWidget>(*window, "ChartTabs")->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+  auto* impedanceChart = Find<PlotView>(*window, "ImpedanceChart");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(impedanceChart));
+  const PlotScene& impedance = impedanceChart->Scene();
+  ASSERT_TRUE(impedance.x && impedance.yRight);
+  EXPECT_EQ(impedance.x->Scale(), AxisScale::Log);
+
+  TypeHere("LoadCurve1", QStringLiteral("Re=6, fs=40, Qms=abc, Qes=0.5"));
+  EXPECT_TRUE(Status().contains(QStringLiteral("Qms"))) << Status().toStdString();
+  EXPECT_TRUE(Find<QLineEdit>(*window, "LoadCurve1")->property("invalid").toBool());
+
+  QTemporaryDir dir;
+  const auto drop = [&](const QString& name, const QByteArray& bytes, QWidget* on) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file.fileName())});
+    const QPointF at = on->mapTo(window, on->rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &dropped);
+  };
+  drop(QStringLiteral("woofer.zma"), "* a woofer\n10 8 30\n100 6 -10\n1000 9 40\n",
+       Find<QComboBox>(*window, "LoadKind2"));
+  EXPECT_EQ(Find<QComboBox>(*window, "LoadKind2")->currentIndex(), 1);
+  EXPECT_EQ(Find<QLineEdit>(*window, "LoadCurve2")->text(), QStringLiteral("woofer.zma (3 点)"));
+  ASSERT_TRUE(window->Curves()[1]);
+  EXPECT_EQ(window->Curves()[1]->points.Points().size(), 3U);
+
+  drop(QStringLiteral("notes.txt"), "10 8 30\n5 6 -10\n", Find<QComboBox>(*window, "LoadKind3"));
+  EXPECT_TRUE(Status().contains(QStringLiteral("notes.txt"))) << Status().toStdString();
+  EXPECT_EQ(Find<QComboBox>(*window, "LoadKind3")->currentIndex(), 0);
 }
 
 }  // namespace
