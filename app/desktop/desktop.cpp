@@ -55,9 +55,9 @@ QString ProgramFolder() {
 }
 
 QString ChooseOpenPath(const QString& caption, const QString& folder, const QString& filters) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder,
-                                      filters + QStringLiteral(";;") +
-                                          QString::fromUtf8(kAnyFileFilter));
+  return QFileDialog::getOpenFileName(
+      QApplication::activeWindow(), caption, folder,
+      filters + QStringLiteral(";;") + QString::fromUtf8(kAnyFileFilter));
 }
 
 // The suffix a filter such as "PNG 画像 (*.png)" gives a name typed without one.
