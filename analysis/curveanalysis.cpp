@@ -87,9 +87,9 @@ void FinishCurveInTime(const AnalysisInputs& in, const FosterNetwork& zth,
   // angle's is (which the curve then carries there too), its period, drive level and pulsed
   // limits. Its Tj,pk against frequency is the curve's own.
   const StageAnalysis& stage = curveStages.stages[hottest];
-  f.thermal = ThermalAtFrequency(in, zth, OutputStage(stage.figures.stage),
-                                 OutputStage(stage.sustained), PeakRangeOf(in, stage.figures),
-                                 at[hottest].hz, f.tc);
+  f.thermal =
+      ThermalAtFrequency(in, zth, OutputStage(stage.figures.stage), OutputStage(stage.sustained),
+                         PeakRangeOf(in, stage.figures), at[hottest].hz, f.tc);
   tjPeak[hottest] = f.thermal->tjPeak = CheckedTj(f.thermal->tjPeak);
   c.tjPeakMax = tjPeak[hottest];
   c.tjPeakMaxHz = at[hottest].hz;

@@ -205,8 +205,8 @@ class ThermalModel {
   LevelCycle Sample(double drive) const {
     LevelCycle level;
     level.drive = drive;
-    level.tc = caseTc_ ? *caseTc_
-                       : in_.tempLimit + MeanWattsAt(sustained_, drive, sustainedClip_) * path_;
+    level.tc =
+        caseTc_ ? *caseTc_ : in_.tempLimit + MeanWattsAt(sustained_, drive, sustainedClip_) * path_;
     const DriveCycle cycle(peak_, drive, range_.clip);
     std::vector<double> knots = CycleKnots(cycle, peak_);
     knots.insert(knots.begin(), 0);
@@ -297,11 +297,10 @@ class ThermalModel {
   // Tj,pk at hz with its drive level found by Brent's method around every level of the grid that
   // is a local maximum within 2 % of the largest rise (Tj,pk bends where the hottest moment jumps
   // from one hump of the dissipation to the other, so it may have several): each step a cycle of
-  // its own. Levels whose ceiling is below the 2 % band of the best found are not filtered: they can be
-  // neither a maximum refined nor above one's neighbour, so the figure is the same as with every
-  // level filtered.
-  // relative: how closely Brent's method finds each drive level, a fraction of it (the default
-  // MaximizeBetween's).
+  // its own. Levels whose ceiling is below the 2 % band of the best found are not filtered: they
+  // can be neither a maximum refined nor above one's neighbour, so the figure is the same as with
+  // every level filtered. relative: how closely Brent's method finds each drive level, a fraction
+  // of it (the default MaximizeBetween's).
   Extremum RefinedPeak(double hz, std::optional<double> relative = std::nullopt) const {
     const std::size_t n = sampled_.size();
     const std::vector<double> ceilings = Ceilings(hz);
@@ -513,7 +512,8 @@ LoadThermal AnalyseThermal(const AnalysisInputs& in, const FosterNetwork& zth,
 Extremum PeakTemperatureAt(const AnalysisInputs& in, const FosterNetwork& zth,
                            const OutputStage& peak, const OutputStage& sustained,
                            const DriveRange& range, double hz, double caseTc) {
-  return ThermalModel(in, zth, peak, sustained, range, caseTc).RefinedPeak(hz, kPointDriveTolerance);
+  return ThermalModel(in, zth, peak, sustained, range, caseTc)
+      .RefinedPeak(hz, kPointDriveTolerance);
 }
 
 LoadThermal ThermalAtFrequency(const AnalysisInputs& in, const FosterNetwork& zth,
