@@ -169,7 +169,7 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStag
                                             OutputStage(stages[k].sustained),
                                             PeakRangeOf(in, judged), at[k].hz, judged.tc)
                               .value);
-    conducting[k] = judged.verdict.safe && judged.vceoCoversOffDevice;
+    conducting[k] = judged.verdict.safe && judged.vceoCoversOffDevice ? 1 : 0;
   });
   c.worstIndex =
       WorstOf(count, [&](auto a, auto b) { return WorseVerdict(verdicts[a], verdicts[b]); });
