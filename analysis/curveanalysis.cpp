@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@
 #include "analysis/drivecycle.h"
 #include "analysis/harmonicload.h"
 #include "analysis/inparallel.h"
+#include "analysis/junctiontemperature.h"
 #include "analysis/outputstage.h"
+#include "core/calcerror.h"
 #include "core/mathconstants.h"
 
 namespace korvane {
@@ -52,6 +55,50 @@ bool WorseVerdict(const SoaVerdict& a, const SoaVerdict& b) {
   return a.margin < b.margin;
 }
 
+// A junction temperature that left the double range is the program's arithmetic error, as for
+// one angle.
+double CheckedTj(double tj) {
+  if (std::isnan(tj)) throw CalcError(CalcProblem::InvalidOperation);
+  if (std::isinf(tj)) throw CalcError(CalcProblem::Overflow);
+  return tj;
+}
+
+// The lowest frequency from which every higher point passes (its conducting limits and Tj,max);
+// none when the top one fails.
+std::optional<double> LowestPassing(const std::vector<ImpedancePoint>& at,
+                                    const std::vector<char>& conducting,
+                                    const std::vector<double>& tjPeak, double tjMax) {
+  std::optional<double> lowest;
+  for (std::size_t k = at.size(); k-- > 0 && conducting[k] != 0 && tjPeak[k] <= tjMax;) {
+    lowest = at[k].hz;
+  }
+  return lowest;
+}
+
+// The curve's junction temperatures, from each point's Tj,pk and whether it passes its other
+// limits: the largest and the lowest passing frequency, and the load's thermal figures.
+void FinishCurveInTime(const AnalysisInputs& in, const FosterNetwork& zth,
+                       const CurveStages& curveStages, std::vector<double> tjPeak,
+                       const std::vector<char>& conducting, CurveFigures& c, LoadFigures& f) {
+  const std::vector<ImpedancePoint>& at = curveStages.points;
+  const std::size_t hottest =
+      WorstOf(tjPeak.size(), [&](auto a, auto b) { return tjPeak[a] > tjPeak[b]; });
+  // The load's thermal figures are the hottest point's, at its frequency: Tj,pk refined as one
+  // angle's is (which the curve then carries there too), its period, drive level and pulsed
+  // limits. Its Tj,pk against frequency is the curve's own.
+  const StageAnalysis& stage = curveStages.stages[hottest];
+  f.thermal =
+      ThermalAtFrequency(in, zth, OutputStage(stage.figures.stage), OutputStage(stage.sustained),
+                         PeakRangeOf(in, stage.figures), at[hottest].hz, f.tc);
+  tjPeak[hottest] = f.thermal->tjPeak = CheckedTj(f.thermal->tjPeak);
+  c.tjPeakMax = tjPeak[hottest];
+  c.tjPeakMaxHz = at[hottest].hz;
+  c.lowestPassingHz = LowestPassing(at, conducting, tjPeak, in.tjMax);
+  f.thermal->lowestSafeHz = c.lowestPassingHz;
+  for (std::size_t k = 0; k < at.size(); ++k) f.thermal->sweep.push_back({at[k].hz, tjPeak[k]});
+  c.tjPeak = std::move(tjPeak);
+}
+
 }  // namespace
 
 CurveStages AnalyseCurveStages(const AnalysisInputs& in, const ImpedanceCurve& curve) {
@@ -73,7 +120,8 @@ CurveStages AnalyseCurveStages(const AnalysisInputs& in, const ImpedanceCurve& c
   return result;
 }
 
-CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStages) {
+CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStages,
+                          const FosterNetwork* zth) {
   const std::vector<ImpedancePoint>& at = curveStages.points;
   const std::vector<StageAnalysis>& stages = curveStages.stages;
   const std::size_t count = at.size();
@@ -103,10 +151,25 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStag
     return f;
   };
   std::vector<SoaVerdict> verdicts(count);
+  // With a transient thermal impedance: each point's Tj,pk at its own frequency, the case at the
+  // load's Tc, and whether it passes the limits but Tj,max (not a vector<bool>: the points are
+  // written from several threads).
+  std::vector<double> tjPeak(zth ? count : 0);
+  std::vector<char> conducting(count);
   ForEachPoint(count, [&](std::size_t k) {
     LoadFigures judged = withWorstHeat(figure(k));
-    FinishLoad(in, stages[k], judged);
+    if (!zth) {
+      FinishLoad(in, stages[k], judged);
+      verdicts[k] = judged.verdict;
+      return;
+    }
+    FinishLoadInTime(in, stages[k], judged);
     verdicts[k] = judged.verdict;
+    tjPeak[k] = CheckedTj(PeakTemperatureAt(in, *zth, OutputStage(judged.stage),
+                                            OutputStage(stages[k].sustained),
+                                            PeakRangeOf(in, judged), at[k].hz, judged.tc)
+                              .value);
+    conducting[k] = judged.verdict.safe && judged.vceoCoversOffDevice ? 1 : 0;
   });
   c.worstIndex =
       WorstOf(count, [&](auto a, auto b) { return WorseVerdict(verdicts[a], verdicts[b]); });
@@ -124,16 +187,22 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStag
   f.epdr = figure(c.minEpdrIndex).epdr;
   f.peak = figure(c.maxPpkIndex).peak;
   f.worstOverdriveDb = figure(c.maxPpkIndex).worstOverdriveDb;
-  FinishLoad(in, stages[c.worstIndex], f);
+  if (zth) {
+    FinishLoadInTime(in, stages[c.worstIndex], f);
+  } else {
+    FinishLoad(in, stages[c.worstIndex], f);
+  }
   // The device that is off sees the widest swing of any frequency.
   f.offDeviceVceMax = std::max(f.offDeviceVceMax, in.HighRail() + figure(widestSwing).vpMaxPeak);
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
+  if (zth) FinishCurveInTime(in, *zth, curveStages, std::move(tjPeak), conducting, result.curve, f);
   result.load = std::move(f);
   return result;
 }
 
-CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve) {
-  return FinishCurve(in, AnalyseCurveStages(in, curve));
+CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve,
+                           const FosterNetwork* zth) {
+  return FinishCurve(in, AnalyseCurveStages(in, curve), zth);
 }
 
 bool SameStage(const AnalysisInputs& a, const AnalysisInputs& b) {

@@ -27,7 +27,12 @@ struct CurveAnalysis {
 // verdict are those of the worst point (CurveFigures::worstIndex), so the verdict is safe only
 // where every point is.
 // A curve of one point gives AnalyseLoad's figures at its |Z|∠φ wherever the output is a sine.
-CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve);
+// With a transient thermal impedance zth, each point's trajectory is judged without the derated
+// Pc and its Tj,pk at its own frequency (the case at the load's Tc) joins the verdict: the curve's
+// tjPeak figures are filled, and the load's thermal figures are the hottest point's, their sweep
+// the curve's Tj,pk at its points, their lowest safe frequency the curve's lowest passing one.
+CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve,
+                           const FosterNetwork* zth = nullptr);
 
 // AnalyseCurve in two steps, so that a window keeps the costly one while only the ratings, the
 // heat sinks or the temperatures change. First each point's stage alone (AnalyseStage): it
@@ -38,8 +43,10 @@ struct CurveStages {
   std::vector<StageAnalysis> stages;
 };
 CurveStages AnalyseCurveStages(const AnalysisInputs& in, const ImpedanceCurve& curve);
-// Then the heat sinks, Tc, every point's verdict and the load's figures, from the other inputs.
-CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& stages);
+// Then the heat sinks, Tc, every point's verdict and the load's figures, from the other inputs;
+// with zth, the junction's temperature at every point as AnalyseCurve says.
+CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& stages,
+                          const FosterNetwork* zth = nullptr);
 // Whether two sets of inputs give every curve point the same stage analysis: the same rail and
 // its tolerance, supply impedance and regulation, Vsat, devices, emitter resistors, bias, Vbe
 // spread, overdrive and second-breakdown line.

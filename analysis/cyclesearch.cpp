@@ -126,6 +126,11 @@ double CrossingBetween(const std::function<double(double)>& g, double lo, double
 }
 
 Extremum MaximizeBetween(const std::function<double(double)>& f, double a, double b) {
+  return MaximizeBetween(f, a, b, kRelativeTolerance);
+}
+
+Extremum MaximizeBetween(const std::function<double(double)>& f, double a, double b,
+                         double relative) {
   // Brent's localmin on −f.
   const double golden = (3 - std::sqrt(5.0)) / 2;
   double x = a + golden * (b - a);
@@ -138,7 +143,7 @@ Extremum MaximizeBetween(const std::function<double(double)>& f, double a, doubl
   double e = 0;
   for (int step = 0; step < kBrentSteps; ++step) {
     const double m = (a + b) / 2;
-    const double tol = kRelativeTolerance * std::fabs(x) + kAbsoluteTolerance;
+    const double tol = relative * std::fabs(x) + kAbsoluteTolerance;
     const double tol2 = 2 * tol;
     if (std::fabs(x - m) <= tol2 - (b - a) / 2) break;
     bool parabolic = false;

@@ -21,6 +21,9 @@ struct Extremum {
 // to within about 1e-12 relative in x, so a smooth maximum is found to far better than 1e-15
 // relative and one at a kink to a few units in 1e-12.
 Extremum MaximizeBetween(const std::function<double(double)>& f, double a, double b);
+// The same to within relative·|x| in x: for a maximum wanted at many points, each step costly.
+Extremum MaximizeBetween(const std::function<double(double)>& f, double a, double b,
+                         double relative);
 
 // Where g crosses zero between lo and hi, given g(lo) ≤ 0 < g(hi): the end of a bracket narrowed by
 // regula falsi with the Illinois method's halving (an end that stays twice has its value halved),

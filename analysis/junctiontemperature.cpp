@@ -35,6 +35,9 @@ constexpr double kCeilingSpare = 1e-5;
 constexpr int kSweepPoints = 49;
 // The drive range's sampling: even steps from 0 to the top, and the stage's bends.
 constexpr int kLevelSteps = 12;
+// A curve point's drive level of Tj,pk is found to this fraction of itself: Tj,pk then within a few
+// 1e-6 of the rise where it peaks at a kink, far closer where it is smooth.
+constexpr double kPointDriveTolerance = 1e-6;
 // The lowest safe frequency is bisected in log f to this ratio.
 constexpr double kLowestSafeRatio = 1 + 1e-3;
 // Single pulses the SOA chart draws, besides half a period at f.
@@ -183,22 +186,27 @@ struct LevelCycle {
 
 class ThermalModel {
  public:
+  // caseTc: the case held there at every drive level (a curve's point, whose case the hottest
+  // frequency's mean heats); none for the case at each level's own sustained mean.
   ThermalModel(const AnalysisInputs& in, const FosterNetwork& zth, const OutputStage& peak,
-               const OutputStage& sustained, const DriveRange& range)
+               const OutputStage& sustained, const DriveRange& range,
+               std::optional<double> caseTc = std::nullopt)
       : in_(in),
         zth_(zth),
         peak_(peak),
         sustained_(sustained),
         range_(range),
         sustainedClip_(sustained.VpMax()),
-        path_(CasePathPerWatt(in)) {
+        path_(CasePathPerWatt(in)),
+        caseTc_(caseTc) {
     for (double d : LevelKnots(peak, sustained, range.top)) sampled_.push_back(Sample(d));
   }
 
   LevelCycle Sample(double drive) const {
     LevelCycle level;
     level.drive = drive;
-    level.tc = in_.tempLimit + MeanWattsAt(sustained_, drive, sustainedClip_) * path_;
+    level.tc =
+        caseTc_ ? *caseTc_ : in_.tempLimit + MeanWattsAt(sustained_, drive, sustainedClip_) * path_;
     const DriveCycle cycle(peak_, drive, range_.clip);
     std::vector<double> knots = CycleKnots(cycle, peak_);
     knots.insert(knots.begin(), 0);
@@ -246,29 +254,9 @@ class ThermalModel {
   // (the whole network at their largest power) cannot beat the best are not filtered at all.
   Extremum GridPeak(double hz) const {
     const std::size_t n = sampled_.size();
-    // Each element's periodic state is at most R·P̄·(T/τ)/(1 − e^(−T/τ)) (its kernel over a
-    // period weighs at most 1/τ) and at most R·p,max: the ceiling of a level at hz.
-    std::vector<double> gain(zth_.Elements().size());
-    for (std::size_t i = 0; i < gain.size(); ++i) {
-      const double x = 1 / (hz * zth_.Elements()[i].tau);
-      gain[i] = x < kSeriesBelow ? 1 + x / 2 : x / -std::expm1(-x);
-    }
-    const auto ceiling = [&](std::size_t k) {
-      const LevelCycle& level = sampled_[k];
-      double sum = 0;
-      for (std::size_t i = 0; i < gain.size(); ++i) {
-        sum += zth_.Elements()[i].r * std::min(level.bound, level.meanWatts * gain[i]);
-      }
-      // The quadratic pieces may dip below zero by their interpolation error; kept to spare.
-      return level.tc + sum * (1 + kCeilingSpare);
-    };
-    std::vector<double> ceilings(n);
-    for (std::size_t k = 0; k < n; ++k) ceilings[k] = ceiling(k);
+    const std::vector<double> ceilings = Ceilings(hz);
     std::vector<double> tj(n, -kUnbounded);
-    std::vector<std::size_t> order(n);
-    for (std::size_t k = 0; k < n; ++k) order[k] = k;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return ceilings[a] > ceilings[b]; });
+    std::vector<std::size_t> order = Highest(ceilings);
     // The last frequency's best level first: it moves little from one frequency to the next, and
     // a high best early leaves more levels below it.
     if (lastBest_ < n) order.insert(order.begin(), lastBest_);
@@ -309,15 +297,25 @@ class ThermalModel {
   // Tj,pk at hz with its drive level found by Brent's method around every level of the grid that
   // is a local maximum within 2 % of the largest rise (Tj,pk bends where the hottest moment jumps
   // from one hump of the dissipation to the other, so it may have several): each step a cycle of
-  // its own.
-  Extremum RefinedPeak(double hz) const {
+  // its own. Levels whose ceiling is below the 2 % band of the best found are not filtered: they
+  // can be neither a maximum refined nor above one's neighbour, so the figure is the same as with
+  // every level filtered. relative: how closely Brent's method finds each drive level, a fraction
+  // of it (the default MaximizeBetween's).
+  Extremum RefinedPeak(double hz, std::optional<double> relative = std::nullopt) const {
     const std::size_t n = sampled_.size();
-    std::vector<double> tj(n);
-    for (std::size_t k = 0; k < n; ++k) tj[k] = PeakAt(sampled_[k], hz);
-    const std::size_t at =
-        static_cast<std::size_t>(std::max_element(tj.begin(), tj.end()) - tj.begin());
+    const std::vector<double> ceilings = Ceilings(hz);
+    std::vector<double> tj(n, -kUnbounded);
+    const auto nearBest = [&](double best) {
+      return best - kTjRefineWithin * (best - in_.tempLimit);
+    };
+    std::size_t at = n;
+    for (std::size_t k : Highest(ceilings)) {
+      if (at < n && ceilings[k] < nearBest(tj[at])) break;
+      tj[k] = PeakAt(sampled_[k], hz);
+      if (at == n || tj[k] > tj[at]) at = k;
+    }
     Extremum result{sampled_[at].drive, tj[at]};
-    const double near = tj[at] - kTjRefineWithin * (tj[at] - in_.tempLimit);
+    const double near = nearBest(tj[at]);
     const auto g = [&](double d) { return PeakAt(Sample(d), hz); };
     for (std::size_t k = 0; k < n; ++k) {
       if (tj[k] < near || (k > 0 && tj[k - 1] > tj[k]) || (k + 1 < n && tj[k + 1] > tj[k])) {
@@ -326,13 +324,43 @@ class ThermalModel {
       const double a = sampled_[k > 0 ? k - 1 : 0].drive;
       const double b = sampled_[std::min(k + 1, n - 1)].drive;
       if (!(b > a)) continue;
-      const Extremum e = MaximizeBetween(g, a, b);
+      const Extremum e = relative ? MaximizeBetween(g, a, b, *relative) : MaximizeBetween(g, a, b);
       if (e.value > result.value) result = e;
     }
     return result;
   }
 
  private:
+  // Each element's periodic state is at most R·P̄·(T/τ)/(1 − e^(−T/τ)) (its kernel over a period
+  // weighs at most 1/τ) and at most R·p,max: each sampled level's ceiling at hz.
+  std::vector<double> Ceilings(double hz) const {
+    std::vector<double> gain(zth_.Elements().size());
+    for (std::size_t i = 0; i < gain.size(); ++i) {
+      const double x = 1 / (hz * zth_.Elements()[i].tau);
+      gain[i] = x < kSeriesBelow ? 1 + x / 2 : x / -std::expm1(-x);
+    }
+    std::vector<double> ceilings;
+    ceilings.reserve(sampled_.size());
+    for (const LevelCycle& level : sampled_) {
+      double sum = 0;
+      for (std::size_t i = 0; i < gain.size(); ++i) {
+        sum += zth_.Elements()[i].r * std::min(level.bound, level.meanWatts * gain[i]);
+      }
+      // The quadratic pieces may dip below zero by their interpolation error; kept to spare.
+      ceilings.push_back(level.tc + sum * (1 + kCeilingSpare));
+    }
+    return ceilings;
+  }
+
+  // The levels' indices, the highest ceiling first.
+  static std::vector<std::size_t> Highest(const std::vector<double>& ceilings) {
+    std::vector<std::size_t> order(ceilings.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return ceilings[a] > ceilings[b]; });
+    return order;
+  }
+
   const AnalysisInputs& in_;
   const FosterNetwork& zth_;
   const OutputStage& peak_;
@@ -340,6 +368,7 @@ class ThermalModel {
   DriveRange range_;
   double sustainedClip_;
   double path_;
+  std::optional<double> caseTc_;
   std::vector<LevelCycle> sampled_;
   mutable std::size_t lastBest_ = std::numeric_limits<std::size_t>::max();
 };
@@ -381,6 +410,41 @@ std::optional<double> LowestSafe(const ThermalModel& model, const LoadThermal& t
 
 QString MillisecondsText(double seconds) {
   return FormatNumber(std::round(seconds * 1e3 * 1e3) / 1e3) + QStringLiteral(" ms");
+}
+
+// The figures at hz alone: Tj,pk refined, Tj over its period at that drive level, and the single
+// pulses' limits with the case at worstTc.
+LoadThermal AtFrequency(const ThermalModel& model, const AnalysisInputs& in,
+                        const FosterNetwork& zth, double hz, double worstTc) {
+  LoadThermal t;
+  t.freqHz = hz;
+  t.tjMax = in.tjMax;
+  t.tjDesign = in.tjDesign;
+
+  const Extremum worst = model.RefinedPeak(hz);
+  t.tjPeak = worst.value;
+  t.drive = worst.at;
+  t.safe = t.tjPeak <= in.tjMax;
+  const LevelCycle level = model.Sample(worst.at);
+  t.tc = level.tc;
+  t.tjMean = level.tc + level.meanWatts * zth.Total();
+  const std::vector<double> rise = PeriodicRise(zth, level.pieces, hz);
+  const double period = 1 / hz;
+  t.period.push_back({0, level.tc + rise.back()});
+  double angle = 0;
+  for (std::size_t k = 0; k < rise.size(); ++k) {
+    angle += level.pieces[k].length;
+    t.period.push_back({std::min(period, angle / (2 * kPi) * period), level.tc + rise[k]});
+  }
+  t.period.back().t = period;
+
+  for (double tp : kPulseSeconds) {
+    t.pulsed.push_back({tp, (in.tjMax - worstTc) / zth.At(tp), MillisecondsText(tp)});
+  }
+  const double half = period / 2;
+  t.pulsed.push_back({half, (in.tjMax - worstTc) / zth.At(half),
+                      QStringLiteral("½周期 ") + MillisecondsText(half)});
+  return t;
 }
 
 }  // namespace
@@ -430,28 +494,7 @@ LoadThermal AnalyseThermal(const AnalysisInputs& in, const FosterNetwork& zth,
                            const OutputStage& peak, const OutputStage& sustained,
                            const DriveRange& range, double worstTc, bool conductingSafe) {
   const ThermalModel model(in, zth, peak, sustained, range);
-  LoadThermal t;
-  t.freqHz = in.freqHz;
-  t.tjMax = in.tjMax;
-  t.tjDesign = in.tjDesign;
-
-  const Extremum worst = model.RefinedPeak(in.freqHz);
-  t.tjPeak = worst.value;
-  t.drive = worst.at;
-  t.safe = t.tjPeak <= in.tjMax;
-  const LevelCycle level = model.Sample(worst.at);
-  t.tc = level.tc;
-  t.tjMean = level.tc + level.meanWatts * zth.Total();
-  const std::vector<double> rise = PeriodicRise(zth, level.pieces, in.freqHz);
-  const double period = 1 / in.freqHz;
-  t.period.push_back({0, level.tc + rise.back()});
-  double angle = 0;
-  for (std::size_t k = 0; k < rise.size(); ++k) {
-    angle += level.pieces[k].length;
-    t.period.push_back({std::min(period, angle / (2 * kPi) * period), level.tc + rise[k]});
-  }
-  t.period.back().t = period;
-
+  LoadThermal t = AtFrequency(model, in, zth, in.freqHz, worstTc);
   for (double hz : LogSpaced(kLowestSweepHz, kHighestSweepHz, kSweepPoints)) {
     t.sweep.push_back({hz, model.GridPeak(hz).value});
   }
@@ -463,14 +506,20 @@ LoadThermal AnalyseThermal(const AnalysisInputs& in, const FosterNetwork& zth,
   }
   for (double hz : kReportedFrequencies) t.reported.push_back({hz, model.GridPeak(hz).value});
   if (conductingSafe) t.lowestSafeHz = LowestSafe(model, t);
-
-  for (double tp : kPulseSeconds) {
-    t.pulsed.push_back({tp, (in.tjMax - worstTc) / zth.At(tp), MillisecondsText(tp)});
-  }
-  const double half = period / 2;
-  t.pulsed.push_back({half, (in.tjMax - worstTc) / zth.At(half),
-                      QStringLiteral("½周期 ") + MillisecondsText(half)});
   return t;
+}
+
+Extremum PeakTemperatureAt(const AnalysisInputs& in, const FosterNetwork& zth,
+                           const OutputStage& peak, const OutputStage& sustained,
+                           const DriveRange& range, double hz, double caseTc) {
+  return ThermalModel(in, zth, peak, sustained, range, caseTc)
+      .RefinedPeak(hz, kPointDriveTolerance);
+}
+
+LoadThermal ThermalAtFrequency(const AnalysisInputs& in, const FosterNetwork& zth,
+                               const OutputStage& peak, const OutputStage& sustained,
+                               const DriveRange& range, double hz, double caseTc) {
+  return AtFrequency(ThermalModel(in, zth, peak, sustained, range, caseTc), in, zth, hz, caseTc);
 }
 
 std::optional<ShortCircuitFigures> AnalyseShortCircuit(const AnalysisInputs& in,

@@ -105,6 +105,20 @@ LoadThermal AnalyseThermal(const AnalysisInputs& in, const FosterNetwork& zth,
                            const OutputStage& peak, const OutputStage& sustained,
                            const DriveRange& range, double worstTc, bool conductingSafe);
 
+// Tj,pk at the one frequency hz, refined as AnalyseThermal's figure at f is, with the case held at
+// caseTc at every drive level: for each point of an impedance curve, whose case the curve's
+// hottest mean heats. at is the drive level (V peak), value Tj,pk (°C).
+Extremum PeakTemperatureAt(const AnalysisInputs& in, const FosterNetwork& zth,
+                           const OutputStage& peak, const OutputStage& sustained,
+                           const DriveRange& range, double hz, double caseTc);
+
+// AnalyseThermal's figures at hz alone, the case held at caseTc (the pulsed limits taken there
+// too): Tj,pk, Tj over its period and the pulsed limits. The sweep, the reported frequencies and
+// the lowest safe frequency are left empty, for the caller to fill.
+LoadThermal ThermalAtFrequency(const AnalysisInputs& in, const FosterNetwork& zth,
+                               const OutputStage& peak, const OutputStage& sustained,
+                               const DriveRange& range, double hz, double caseTc);
+
 // The rise of the case above the ambient per watt of the worst device's mean dissipation: the
 // shared heat sink's path with Rth(c-s) and Rth(s-a) given, the main window's Rth(c-a) otherwise,
 // as the Tc figure takes it.

@@ -219,8 +219,10 @@ StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double pha
   return analysis;
 }
 
-void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
-                const FosterNetwork* zth) {
+namespace {
+
+// FinishLoad up to the verdict: the heat sinks, Tc, the derated boundary, the device that is off.
+void FinishHeat(const AnalysisInputs& in, LoadFigures& f) {
   f.tjMax = in.tjMax;
   f.tjDesign = in.tjDesign;
   f.rthCaMax = HeatSinkFor(in, f.worstMean.watts);
@@ -244,22 +246,41 @@ void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFig
   // output's peak.
   f.offDeviceVceMax = Checked(in.HighRail() + f.vpMaxPeak);
   f.vceoCoversOffDevice = f.offDeviceVceMax <= in.vceo;
+}
+
+// With the junction's temperature in time, the dissipation is judged by Tj,pk instead of the
+// steady-state derated Pc; the current, Vceo and second-breakdown limits stay.
+SoaBoundary WithoutPc(const SoaBoundary& derated) {
+  return {derated.IcMax(), std::numeric_limits<double>::infinity(), derated.Vceo(),
+          derated.SecondBreakdown(), derated.SecondBreakdownFactor()};
+}
+
+}  // namespace
+
+DriveRange PeakRangeOf(const AnalysisInputs& in, const LoadFigures& f) {
+  return {f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
+}
+
+void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                const FosterNetwork* zth) {
+  FinishHeat(in, f);
   const OutputStage peak(f.stage);
-  const DriveRange peakRange{f.vpMaxPeak, DriveCeiling(f.vpMaxPeak, in.overdriveDb)};
+  const DriveRange peakRange = PeakRangeOf(in, f);
   if (!zth) {
     f.verdict = JudgeTrajectory(peak, peakRange, f.derated, analysis.stresses);
     return;
   }
-  // With the junction's temperature in time, the dissipation is judged by Tj,pk instead of the
-  // steady-state derated Pc; the current, Vceo and second-breakdown limits stay.
-  const SoaBoundary withoutPc(f.derated.IcMax(), std::numeric_limits<double>::infinity(),
-                              f.derated.Vceo(), f.derated.SecondBreakdown(),
-                              f.derated.SecondBreakdownFactor());
-  f.verdict = JudgeTrajectory(peak, peakRange, withoutPc, analysis.stresses);
+  f.verdict = JudgeTrajectory(peak, peakRange, WithoutPc(f.derated), analysis.stresses);
   const OutputStage sustained(analysis.sustained);
   f.thermal = AnalyseThermal(in, *zth, peak, sustained, peakRange, f.tc,
                              f.verdict.safe && f.vceoCoversOffDevice);
   f.thermal->tjPeak = Checked(f.thermal->tjPeak);
+}
+
+void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f) {
+  FinishHeat(in, f);
+  f.verdict = JudgeTrajectory(OutputStage(f.stage), PeakRangeOf(in, f), WithoutPc(f.derated),
+                              analysis.stresses);
 }
 
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
@@ -288,7 +309,7 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
       result.loads[k] = AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
       return;
     }
-    CurveAnalysis both = AnalyseCurve(in, *in.curves[k]);
+    CurveAnalysis both = AnalyseCurve(in, *in.curves[k], zth);
     result.loads[k] = std::move(both.load);
     result.curves[k] = std::move(both.curve);
   });

@@ -112,6 +112,15 @@ StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double pha
 void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
                 const FosterNetwork* zth = nullptr);
 
+// FinishLoad with a transient thermal impedance, short of the junction's temperature: the
+// trajectory judged against the derated boundary without its Pc, thermal left as it is. For a
+// point of an impedance curve, whose junction temperature is worked out at its own frequency.
+void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f);
+
+// The drive levels of the figures' peak stage: up to Vp,max at peak conditions raised by the
+// overdrive.
+DriveRange PeakRangeOf(const AnalysisInputs& in, const LoadFigures& f);
+
 // The figures of every load at the inputs' phase angle, or at every frequency of its curve.
 AnalysisResult Analyse(const AnalysisInputs& in);
 

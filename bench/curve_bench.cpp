@@ -14,6 +14,7 @@
 
 #include "analysis/analysisinputs.h"
 #include "analysis/curveanalysis.h"
+#include "analysis/junctiontemperature.h"
 #include "analysis/loadanalysis.h"
 #include "core/designparams.h"
 #include "speaker/thielesmall.h"
@@ -93,6 +94,76 @@ void BM_FinishThreeCurves(benchmark::State& state) {
   state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
 }
 BENCHMARK(BM_FinishThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same three curves' recalculation with a four-element transient thermal impedance: Tj,pk at
+// every point's own frequency joins each point's verdict. CPU time over every thread, so the
+// figure holds on a busy machine.
+void BM_RecalculateThreeCurvesInTime(benchmark::State& state) {
+  AnalysisInputs in = Stage(state.range(0) != 0);
+  in.zthFoster = {{0.05, 2e-4}, {0.15, 3e-3}, {0.3, 0.03}, {0.3, 0.3}};
+  in.curves = {Woofer(1), Woofer(2), Woofer(0.5)};
+  for (auto _ : state) {
+    const AnalysisResult result = Analyse(in);
+    benchmark::DoNotOptimize(*result.curves[2]->tjPeakMax);
+  }
+  state.counters["per_point_us"] = benchmark::Counter(
+      double(3 * kCurvePoints) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_RecalculateThreeCurvesInTime)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The kept stages finished with the transient thermal impedance: what a change of a rating, the
+// heat sink or a temperature costs, each point's junction temperature worked out again.
+void BM_FinishThreeCurvesInTime(benchmark::State& state) {
+  AnalysisInputs in = Stage(state.range(0) != 0);
+  in.zthFoster = {{0.05, 2e-4}, {0.15, 3e-3}, {0.3, 0.03}, {0.3, 0.3}};
+  const FosterNetwork zth(in.zthFoster);
+  const std::array<CurveStages, 3> stages{AnalyseCurveStages(in, Woofer(1)),
+                                          AnalyseCurveStages(in, Woofer(2)),
+                                          AnalyseCurveStages(in, Woofer(0.5))};
+  for (auto _ : state) {
+    for (const CurveStages& s : stages) {
+      benchmark::DoNotOptimize(*FinishCurve(in, s, &zth).curve.tjPeakMax);
+    }
+  }
+  state.counters["per_point_us"] = benchmark::Counter(
+      double(3 * kCurvePoints) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_FinishThreeCurvesInTime)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// One point's Tj,pk at its frequency on one thread, beside its stage's analysis below.
+void BM_OnePointInTime(benchmark::State& state) {
+  const AnalysisInputs in = Stage(state.range(0) != 0);
+  const FosterNetwork zth({{0.05, 2e-4}, {0.15, 3e-3}, {0.3, 0.03}, {0.3, 0.3}});
+  const StageAnalysis point = AnalyseStage(in, 5, 40);
+  const OutputStage peak(point.figures.stage);
+  const OutputStage sustained(point.sustained);
+  const DriveRange range = PeakRangeOf(in, point.figures);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        PeakTemperatureAt(in, zth, peak, sustained, range, state.range(1), 60).value);
+  }
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+}
+BENCHMARK(BM_OnePointInTime)
+    ->Args({0, 20})
+    ->Args({0, 1000})
+    ->Args({1, 20})
+    ->Args({1, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
 // One point's analysis on one thread: what a point costs the processors.
 void BM_OnePoint(benchmark::State& state) {

@@ -109,7 +109,8 @@ QString AnalysisText(const AnalysisResult& result) {
         text += QStringLiteral("  ") + TextLine(info, *load) + u'\n';
       }
     }
-    if (load->thermal) {
+    // A curve load's Tj,pk at each frequency is its curve's, at the curve's points.
+    if (load->thermal && !load->thermal->reported.empty()) {
       text += QStringLiteral("  Tj,pk (周波数ごと): ") + SweepText(load->thermal->reported) + u'\n';
     }
     if (result.curves[k]) text += CurveText(*result.curves[k]);
@@ -151,7 +152,8 @@ QByteArray AnalysisJson(const AnalysisResult& result) {
       if (!fields.isEmpty()) fields += ", ";
       fields += JsonString(QString::fromUtf8(info.jsonKey)) + ": " + JsonValue(info, *load);
     }
-    if (load->thermal) fields += R"(, "tj_peak_vs_hz": )" + SweepJson(load->thermal->reported);
+    if (load->thermal && !load->thermal->reported.empty())
+      fields += R"(, "tj_peak_vs_hz": )" + SweepJson(load->thermal->reported);
     // A load with a curve: its figures above are each one's worst over the curve.
     if (result.curves[k]) fields += R"(, "curve": )" + CurveJson(*result.curves[k]);
     json += '{' + fields + '}';

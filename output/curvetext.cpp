@@ -36,7 +36,9 @@ QByteArray CurveJson(const CurveFigures& curve) {
     if (k > 0) json += ", ";
     json += '{' + Member("hz", p.hz) + ", " + Member("z", p.ohms) + ", " +
             Member("phase_deg", p.phaseDeg) + ", " + Member("epdr", p.epdr) + ", " +
-            Member("ppk", p.ppk) + '}';
+            Member("ppk", p.ppk);
+    if (k < curve.tjPeak.size()) json += ", " + Member("tj_peak", curve.tjPeak[k]);
+    json += '}';
   }
   json += "]}";
   return json;

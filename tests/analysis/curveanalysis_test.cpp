@@ -238,5 +238,145 @@ TEST(CurveAnalysis, AnalyseUsesACurveWhereALoadHasOne) {
   ExpectSameFigures(*result.loads[2], AnalyseCurve(in, *in.curves[2]).load, "load with a curve");
 }
 
+// A stage for the junction's temperature in time: a four-element network (RthJC 0.8 °C/W), bias,
+// two devices, the supply's drop; regulated, so that peak and sustained conditions are one stage.
+AnalysisInputs InTime(double rthCA) {
+  AnalysisInputs in = StageInputs(40, 0.2, 2, 2);
+  in.iq = 0.05;
+  in.emitterRe = 0.22;
+  in.zthFoster = {{0.05, 2e-4}, {0.15, 3e-3}, {0.3, 0.03}, {0.3, 0.3}};
+  testing_support::SetRatings(in, 150, 0.8);
+  in.tempLimit = 40;
+  in.rthCA = rthCA;
+  return in;
+}
+
+// A curve of one point with a transient thermal impedance gives the single angle's thermal
+// figures at the point's frequency. Without a heat sink's rise the case is the ambient for both
+// (one angle takes it at each level's own mean, a curve at the load's Tc), so they agree exactly.
+TEST(CurveAnalysis, OnePointInTimeIsTheSingleAngleAtItsFrequency) {
+  struct Row {
+    double hz;
+    double phaseDeg;
+    double overdriveDb;
+  };
+  for (const Row& row : {Row{20, 0, 0}, Row{200, -60, 0}, Row{1000, 45, 0}, Row{50, 0, 3}}) {
+    AnalysisInputs in = InTime(0);
+    in.overdriveDb = row.overdriveDb;
+    in.freqHz = row.hz;
+    const FosterNetwork zth(in.zthFoster);
+    const LoadFigures single = AnalyseLoad(in, 4, row.phaseDeg, &zth);
+    const CurveAnalysis curve = AnalyseCurve(in, ImpedanceCurve({{row.hz, 4, row.phaseDeg}}), &zth);
+    ASSERT_TRUE(curve.load.thermal && single.thermal) << row.hz;
+    const LoadThermal& c = *curve.load.thermal;
+    const LoadThermal& s = *single.thermal;
+    EXPECT_EQ(c.freqHz, row.hz);
+    EXPECT_EQ(c.tjPeak, s.tjPeak) << row.hz;
+    EXPECT_EQ(c.drive, s.drive) << row.hz;
+    EXPECT_EQ(c.tjMean, s.tjMean) << row.hz;
+    EXPECT_EQ(c.tc, s.tc) << row.hz;
+    EXPECT_EQ(c.safe, s.safe) << row.hz;
+    ASSERT_EQ(c.period.size(), s.period.size()) << row.hz;
+    EXPECT_EQ(c.period[c.period.size() / 3].tj, s.period[s.period.size() / 3].tj) << row.hz;
+    ASSERT_EQ(c.pulsed.size(), s.pulsed.size());
+    EXPECT_EQ(c.pulsed.back().pc, s.pulsed.back().pc) << row.hz;
+    EXPECT_EQ(curve.curve.tjPeak, std::vector<double>{s.tjPeak});
+    EXPECT_EQ(curve.curve.tjPeakMax, s.tjPeak);
+    EXPECT_EQ(curve.curve.tjPeakMaxHz, row.hz);
+    // Judged without the derated Pc, as one angle is with the network.
+    EXPECT_EQ(curve.load.verdict.safe, single.verdict.safe) << row.hz;
+    EXPECT_EQ(curve.load.verdict.margin, single.verdict.margin) << row.hz;
+  }
+}
+
+// With a heat sink the case of every point is held at the load's Tc, the curve's hottest mean:
+// far below every τ the junction follows the power, Tc + Ppk·RthJC; far above, it holds at its
+// mean, Tc + P̄max·RthJC (the largest mean at the level that heats the case, so that is exact).
+TEST(CurveAnalysis, InTimeTheCaseIsTheLoadsTc) {
+  AnalysisInputs in = InTime(0.4);
+  const FosterNetwork zth(in.zthFoster);
+  const CurveAnalysis slow = AnalyseCurve(in, ImpedanceCurve({{1e-8, 4, 30}}), &zth);
+  const LoadFigures& f = slow.load;
+  EXPECT_LT(Relative(*slow.curve.tjPeakMax - f.tc, f.peak.watts * zth.Total()), 3e-6);
+  const CurveAnalysis fast = AnalyseCurve(in, ImpedanceCurve({{1e11, 4, 30}}), &zth);
+  EXPECT_LT(Relative(*fast.curve.tjPeakMax - fast.load.tc, fast.load.worstMean.watts * zth.Total()),
+            1e-7);
+  // One angle takes the case at each level's own mean, never hotter.
+  in.freqHz = 1e-8;
+  EXPECT_LE(AnalyseLoad(in, 4, 30, &zth).thermal->tjPeak, *slow.curve.tjPeakMax);
+}
+
+// A curve of one impedance at every frequency: Tj,pk falls with frequency as one angle's does, and
+// the lowest frequency from which every point passes is the first point at or above the single
+// angle's lowest safe frequency. The derated Pc, far below the peaks, no longer judges.
+TEST(CurveAnalysis, FlatCurveInTimeFallsWithFrequency) {
+  AnalysisInputs in = InTime(0);
+  in.deratedPc = 20;
+  const FosterNetwork zth(in.zthFoster);
+  std::vector<ImpedancePoint> points;
+  for (int k = 0; k < 25; ++k) points.push_back({5 * std::pow(4000.0, k / 24.0), 4, 45});
+  const ImpedanceCurve flat(points);
+  const LoadThermal single = *AnalyseLoad(in, 4, 45, &zth).thermal;
+  // A Tj,max between the 50 Hz and 100 Hz figures.
+  in.tjMax = (single.reported[3].tj + single.reported[4].tj) / 2;
+  in.tjDesign = in.tjMax;
+  const LoadThermal reference = *AnalyseLoad(in, 4, 45, &zth).thermal;
+  ASSERT_TRUE(reference.lowestSafeHz);
+  const double lowest = *reference.lowestSafeHz;
+
+  ASSERT_FALSE(AnalyseCurve(in, flat).load.Safe()) << "the derated Pc refuses it";
+  const CurveAnalysis result = AnalyseCurve(in, flat, &zth);
+  const CurveFigures& c = result.curve;
+  ASSERT_EQ(c.tjPeak.size(), points.size());
+  for (std::size_t k = 1; k < c.tjPeak.size(); ++k) {
+    EXPECT_LE(c.tjPeak[k], c.tjPeak[k - 1] * (1 + 1e-12)) << points[k].hz;
+  }
+  EXPECT_EQ(c.tjPeakMaxHz, 5);
+  EXPECT_EQ(c.tjPeakMax, c.tjPeak.front());
+  ASSERT_TRUE(c.lowestPassingHz);
+  // The single angle's crossing is bisected to 1e-3 against its sweep's figure.
+  EXPECT_GE(*c.lowestPassingHz, lowest / 1.002);
+  for (const ImpedancePoint& p : points) {
+    if (p.hz < *c.lowestPassingHz) EXPECT_LT(p.hz, lowest * 1.002) << p.hz;
+  }
+  // Every point's trajectory is inside without Pc; the load fails only on the low points' Tj.
+  EXPECT_TRUE(result.load.verdict.safe);
+  EXPECT_FALSE(result.load.Safe());
+  const LoadThermal& t = *result.load.thermal;
+  EXPECT_EQ(t.freqHz, 5);
+  EXPECT_EQ(t.tjPeak, *c.tjPeakMax);
+  EXPECT_FALSE(t.safe);
+  EXPECT_EQ(t.lowestSafeHz, c.lowestPassingHz);
+  ASSERT_EQ(t.sweep.size(), points.size());
+  EXPECT_EQ(t.sweep[7].hz, points[7].hz);
+  EXPECT_EQ(t.sweep[7].tj, c.tjPeak[7]);
+  EXPECT_TRUE(t.reported.empty());
+
+  // The top point failing leaves no passing frequency; so does a current limit every point
+  // fails, however cool the junction.
+  in.tjMax = c.tjPeak.back() - 0.5;
+  EXPECT_FALSE(AnalyseCurve(in, flat, &zth).curve.lowestPassingHz);
+  in.tjMax = c.tjPeak.front() + 10;
+  in.icMax = 1;
+  const CurveAnalysis limited = AnalyseCurve(in, flat, &zth);
+  EXPECT_TRUE(limited.load.thermal->safe);
+  EXPECT_FALSE(limited.curve.lowestPassingHz);
+}
+
+// Analyse hands the network to a curve load; without one the curve's thermal figures stay empty.
+TEST(CurveAnalysis, AnalyseFillsTheCurvesTjOnlyWithANetwork) {
+  AnalysisInputs in = InTime(0.3);
+  in.curves[0] = ImpedanceCurve({{30, 6, 20}, {300, 4, -30}, {3000, 9, 50}});
+  const AnalysisResult with = Analyse(in);
+  ASSERT_TRUE(with.curves[0] && with.loads[0]->thermal);
+  EXPECT_EQ(with.curves[0]->tjPeak.size(), 3U);
+  EXPECT_TRUE(with.curves[0]->tjPeakMax);
+  in.zthFoster.clear();
+  const AnalysisResult without = Analyse(in);
+  EXPECT_TRUE(without.curves[0]->tjPeak.empty());
+  EXPECT_FALSE(without.curves[0]->tjPeakMax || without.curves[0]->lowestPassingHz);
+  EXPECT_FALSE(without.loads[0]->thermal);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -254,5 +254,56 @@ TEST(AnalysisText, ThermalFiguresOnlyWithATransientImpedance) {
       << text.toStdString();
 }
 
+// A load with a curve: the curve's junction figures (the largest Tj,pk and its frequency, each
+// point's Tj,pk) only where they were worked out, with a transient thermal impedance; its Tj,pk at
+// each frequency is then the curve's, not the command line's twelve.
+TEST(AnalysisText, CurveJunctionFiguresOnlyWithATransientImpedance) {
+  CurveFigures curve;
+  curve.points = {{20, 6.5, 12.5, 2.25, 90.5, 30.25, {}}, {200, 3.5, -40, 1.25, 120.5, 35.5, {}}};
+  curve.maxPpkIndex = 1;
+  LoadFigures load = testing_support::FiguresApart();
+  AnalysisResult plain = Result(45, 1, {load, std::nullopt, std::nullopt});
+  plain.curves[0] = curve;
+  const QByteArray without = AnalysisJson(plain);
+  EXPECT_FALSE(without.contains("\"tj_peak")) << without.toStdString();
+  EXPECT_FALSE(AnalysisText(plain).contains(QStringLiteral("Tj,pk")));
+
+  curve.tjPeak = {131.5, 90.25};
+  curve.tjPeakMax = 131.5;
+  curve.tjPeakMaxHz = 20;
+  curve.lowestPassingHz = 200;
+  LoadThermal thermal;
+  thermal.tjPeak = 131.5;
+  thermal.tjMax = 150;
+  thermal.tjDesign = 125;
+  thermal.freqHz = 20;
+  thermal.lowestSafeHz = 200;
+  load.thermal = thermal;
+  AnalysisResult withZth = Result(45, 1, {load, std::nullopt, std::nullopt});
+  withZth.curves[0] = curve;
+  withZth.zth = ThermalNetworkFigures{};
+  withZth.zth->network = FosterNetwork({{0.25, 0.001}, {0.75, 0.1}});
+
+  const QJsonObject first = QJsonDocument::fromJson(AnalysisJson(withZth))
+                                .object()
+                                .value("loads")
+                                .toArray()
+                                .at(0)
+                                .toObject();
+  const QJsonObject json = first.value("curve").toObject();
+  EXPECT_EQ(json.value("tj_peak_max").toDouble(), 131.5);
+  EXPECT_EQ(json.value("tj_peak_max_hz").toDouble(), 20);
+  EXPECT_EQ(json.value("points").toArray().at(1).toObject().value("tj_peak").toDouble(), 90.25);
+  EXPECT_EQ(first.value("lowest_safe_hz").toDouble(), 200);
+  EXPECT_FALSE(first.contains("tj_peak_vs_hz"));
+
+  const QString text = AnalysisText(withZth);
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  Tj,pk の最大 = 131.5℃ (20Hz)\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  安全な最低周波数 = 200Hz\n")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Tj,pk (周波数ごと)")));
+}
+
 }  // namespace
 }  // namespace korvane
