@@ -337,7 +337,9 @@ TEST(CurveAnalysis, FlatCurveInTimeFallsWithFrequency) {
   // The single angle's crossing is bisected to 1e-3 against its sweep's figure.
   EXPECT_GE(*c.lowestPassingHz, lowest / 1.002);
   for (const ImpedancePoint& p : points) {
-    if (p.hz < *c.lowestPassingHz) EXPECT_LT(p.hz, lowest * 1.002) << p.hz;
+    if (p.hz < *c.lowestPassingHz) {
+      EXPECT_LT(p.hz, lowest * 1.002) << p.hz;
+    }
   }
   // Every point's trajectory is inside without Pc; the load fails only on the low points' Tj.
   EXPECT_TRUE(result.load.verdict.safe);
