@@ -272,6 +272,43 @@ namespace {
 // of a dense grid over every drive level and angle dissipates more than the search's Ppk, nor
 // carries more current than its largest, and the search is no further above the grid than the
 // grid's own spacing explains.
+// Vp,max is the amplitude where the lowest conducting Vce falls through Vsat: on random stages
+// (several laws a cycle, kinks where they meet, the worst device hogging the half's current
+// without emitter resistors) it agrees with halving the bracket down to adjacent doubles.
+TEST(WorstCase, LargestUnclippedAmplitudeAgainstBisection) {
+  std::uint64_t seed = 777;
+  const auto uniform = [&seed](double lo, double hi) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+  };
+  for (int design = 0; design < 300; ++design) {
+    AnalysisInputs in = StageInputs(uniform(5, 200), uniform(0, 2), uniform(0, 6),
+                                    std::floor(uniform(1, 6.99)));
+    in.emitterRe = design % 7 == 0 ? 0 : uniform(0, 1);
+    in.iq = uniform(0, 2);
+    in.dvbe = uniform(0, 0.1);
+    in.mainsTolPct = uniform(0, 15);
+    in.regulated = uniform(0, 1) < 0.3;
+    const auto conditions = design % 2 == 0 ? Conditions::Peak : Conditions::Sustained;
+    const OutputStage stage(StageFor(in, uniform(0.5, 32), uniform(-89.9, 89.9), conditions));
+    const double vsat = stage.Params().vsat;
+    double ok = 0;
+    double fails = stage.Params().rail - vsat;
+    if (stage.LowestConductingVce(fails) >= vsat) {
+      ok = fails;
+    } else if (stage.LowestConductingVce(0) >= vsat) {
+      for (double mid = ok + (fails - ok) / 2; mid > ok && mid < fails; mid = ok + (fails - ok) / 2)
+        (stage.LowestConductingVce(mid) >= vsat ? ok : fails) = mid;
+    }
+    SCOPED_TRACE(design);
+    // 0 where the drops at idle already leave less than Vsat.
+    if (ok > 0) {
+      EXPECT_GE(stage.LowestConductingVce(stage.VpMax()), vsat);
+    }
+    EXPECT_NEAR(stage.VpMax(), ok, 2e-15 * stage.Params().rail);
+  }
+}
+
 TEST(WorstCase, NoPointOfADenseGridBeatsTheSearch) {
   std::uint64_t seed = 12345;
   const auto uniform = [&seed](double lo, double hi) {
