@@ -202,6 +202,38 @@ std::vector<double> CycleSamples(const std::vector<double>& knots) {
   return at;
 }
 
+// The cycle's evenly spaced samples, their sines and cosines worked out once for every cycle.
+const std::array<DriveCycle::Angle, kCycleSamples>& EvenAngles() {
+  static const std::array<DriveCycle::Angle, kCycleSamples> angles = [] {
+    std::array<DriveCycle::Angle, kCycleSamples> a{};
+    for (int k = 0; k < kCycleSamples; ++k) {
+      a[static_cast<std::size_t>(k)] = DriveCycle::AngleOf(2 * kPi * k / kCycleSamples);
+    }
+    return a;
+  }();
+  return angles;
+}
+
+// The worst device at CycleSamples(knots) of the cycle, knots in rising order: their angles in at,
+// the points in points.
+void SampleCycle(const DriveCycle& cycle, const std::vector<double>& knots,
+                 std::vector<double>& at, std::vector<VceIc>& points) {
+  const auto& even = EvenAngles();
+  at.clear();
+  points.clear();
+  std::size_t e = 0;
+  std::size_t k = 0;
+  while (e < even.size() || k < knots.size()) {
+    if (k == knots.size() || (e < even.size() && even[e].theta <= knots[k])) {
+      at.push_back(even[e].theta);
+      points.push_back(cycle.DeviceAt(even[e++]));
+    } else {
+      at.push_back(knots[k]);
+      points.push_back(cycle.DeviceAt(knots[k++]));
+    }
+  }
+}
+
 std::vector<double> LevelSamples(double top, const std::vector<double>& knots) {
   std::vector<double> at;
   at.reserve(kLevelSamples + 1 + knots.size());
@@ -282,12 +314,12 @@ std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& 
   const std::size_t count = scores.size();
   std::vector<DriveScan> scans(count);
   std::vector<VceIc> points;
+  std::vector<double> at;
   std::vector<double> values;
   for (double level : levels) {
     const DriveCycle cycle(stage, level, range.clip);
-    const std::vector<double> at = CycleSamples(ClipKnots(cycle));
-    points.resize(at.size());
-    for (std::size_t k = 0; k < at.size(); ++k) points[k] = cycle.DeviceAt(at[k]);
+    // The clip angles come in rising order.
+    SampleCycle(cycle, ClipKnots(cycle), at, points);
     values.resize(at.size());
     for (std::size_t s = 0; s < count; ++s) {
       for (std::size_t k = 0; k < at.size(); ++k) values[k] = scores[s](points[k]);
