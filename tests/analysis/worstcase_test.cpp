@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/cyclesearch.h"
@@ -205,6 +207,55 @@ TEST(WorstCase, NoiseMeanAgainstItsClosedForm) {
     const double expected =
         (80 * sigma / std::sqrt(2 * kPi) - sigma * sigma * resistive / (2 * 6)) / (r.devices * 6);
     EXPECT_LT(Relative(f.eighthNoiseWatts, expected), 1e-10) << r.phaseDeg;
+  }
+}
+
+// ∫ f over [a, b] by Simpson's rule on n (even) intervals.
+template <typename F>
+double Simpson(const F& f, double a, double b, int n) {
+  const double h = (b - a) / n;
+  double sum = f(a) + f(b);
+  for (int k = 1; k < n; ++k) sum += (k % 2 == 1 ? 4 : 2) * f(a + h * k);
+  return sum * h / 3;
+}
+
+TEST(WorstCase, ClippedNoiseMeanAgainstADenseSum) {
+  // With the clip some 4σ out its tail weighs a few 1e-4 of the noise's mean dissipation, and
+  // into reactive loads the clipped cycles dissipate more than the sine at the clip: the tail is
+  // summed densely here, between the amplitudes where the current reaches a break below it.
+  const struct {
+    double ro, re, iq, phaseDeg, devices;
+    bool regulated;
+  } rows[] = {{0, 0, 0, 0, 1, true},
+              {0.3, 0.22, 0.1, 60, 2, false},
+              {0.1, 0.1, 0.05, -45, 1, true},
+              {0.5, 0.33, 0.2, 80, 3, false}};
+  for (const auto& r : rows) {
+    AnalysisInputs in = StageInputs(45, r.ro, 1.5, r.devices);
+    in.emitterRe = r.re;
+    in.iq = r.iq;
+    in.regulated = r.regulated;
+    in.mainsTolPct = 10;
+    const LoadFigures f = AnalyseLoad(in, 6, r.phaseDeg);
+    const OutputStage stage(StageFor(in, 6, r.phaseDeg, Conditions::Sustained));
+    const double sigma = f.vpMax / 4;
+    const double end = stage.VpMax() / sigma;
+    const auto weighted = [&](double x) {
+      return MeanWattsAt(stage, sigma * x, stage.VpMax()) * x * std::exp(-x * x / 2);
+    };
+    std::vector<double> knots{0, end};
+    for (std::size_t k = 0; k < stage.BreakCount(); ++k) {
+      const double x = std::fabs(stage.BreakAt(k)) * 6 / sigma;
+      if (x > 0 && x < end) knots.push_back(x);
+    }
+    std::sort(knots.begin(), knots.end());
+    double expected = 0;
+    for (std::size_t k = 0; k + 1 < knots.size(); ++k)
+      expected += Simpson(weighted, knots[k], knots[k + 1], 4000);
+    const double tail = Simpson(weighted, end, end + 3, 300);
+    expected += tail;
+    EXPECT_GT(tail, 1e-5 * expected) << r.phaseDeg;  // the tail counts at this precision
+    EXPECT_LT(Relative(f.eighthNoiseWatts, expected), 5e-6) << r.phaseDeg;
   }
 }
 
