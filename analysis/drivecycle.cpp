@@ -121,6 +121,15 @@ DriveCycle::Angle DriveCycle::AngleOf(double theta) {
   return a;
 }
 
+DriveCycle::Angle DriveCycle::AngleOf(double theta, double sinTheta, double cosTheta) {
+  Angle a;
+  a.theta = theta;
+  a.t = Reduce(theta, a.sign);
+  a.sinT = a.sign * sinTheta;
+  a.cosT = a.sign * cosTheta;
+  return a;
+}
+
 double DriveCycle::Output(double theta) const {
   const Angle a = AngleOf(theta);
   return a.sign * InHalf(a.t, a.sinT, a.cosT).v;

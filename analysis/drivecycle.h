@@ -49,6 +49,9 @@ class DriveCycle {
     double cosT = 1;
   };
   static Angle AngleOf(double theta);
+  // The same from sin θ and cos θ known already (stepped along a run of angles, say): the half
+  // cycle's own sine and cosine are theirs, negated in the second half.
+  static Angle AngleOf(double theta, double sinTheta, double cosTheta);
   // DeviceAt(a.theta), the same to the last bit.
   VceIc DeviceAt(const Angle& a) const;
 

@@ -23,6 +23,8 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // the power between the samples is then within (h/2)³·|p'''|/(9√3), about 1e-7 of |p'''|
 // (MODEL.md, "The junction temperature in time").
 constexpr int kPiecesPerCycle = 256;
+// A cycle's samples stepped by rotation take their sine and cosine afresh this often.
+constexpr int kRotationsPerSeed = 16;
 // Below this h/τ' the weights are taken from their series: the closed forms would lose the
 // digits the periodic state divides by e^(−1/(fτ)) − 1 to get back.
 constexpr double kSeriesBelow = 1e-2;
@@ -204,8 +206,8 @@ class ThermalModel {
     knots.insert(knots.begin(), 0);
     knots.push_back(2 * kPi);
     const double longest = 2 * kPi / kPiecesPerCycle;
-    const auto watts = [&](double theta) {
-      const VceIc d = cycle.DeviceAt(theta);
+    const auto watts = [&](const DriveCycle::Angle& at) {
+      const VceIc d = cycle.DeviceAt(at);
       return d.vce * d.ic;
     };
     level.pieces.reserve(kPiecesPerCycle + knots.size());
@@ -217,11 +219,29 @@ class ThermalModel {
       if (!(b > a)) continue;
       const int count = static_cast<int>(std::ceil((b - a) / longest));
       const double h = (b - a) / count;
-      double p0 = watts(a);
+      // The half steps' sines and cosines by rotation, called in order, from sin and cos taken
+      // afresh every kRotationsPerSeed steps (a few units of rounding each); the knots exactly.
+      const double turnSin = std::sin(h / 2);
+      const double turnCos = std::cos(h / 2);
+      double sinAt = std::sin(a);
+      double cosAt = std::cos(a);
+      const auto step = [&](int halfSteps) {
+        const double theta = a + h / 2 * halfSteps;
+        if (halfSteps % kRotationsPerSeed == 0) {
+          sinAt = std::sin(theta);
+          cosAt = std::cos(theta);
+        } else {
+          const double s = sinAt * turnCos + cosAt * turnSin;
+          cosAt = cosAt * turnCos - sinAt * turnSin;
+          sinAt = s;
+        }
+        return DriveCycle::AngleOf(theta, sinAt, cosAt);
+      };
+      double p0 = watts(DriveCycle::AngleOf(a));
       for (int j = 0; j < count; ++j) {
-        const double from = a + h * j;
-        const double to = j + 1 == count ? b : from + h;
-        const PowerPiece piece{h, p0, watts(from + h / 2), watts(to)};
+        const double pm = watts(step(2 * j + 1));
+        const double p1 = j + 1 == count ? watts(DriveCycle::AngleOf(b)) : watts(step(2 * j + 2));
+        const PowerPiece piece{h, p0, pm, p1};
         level.pieces.push_back(piece);
         sum += h * (piece.p0 + 4 * piece.pm + piece.p1) / 6;
         high = std::max({high, piece.p0, piece.pm, piece.p1,
