@@ -103,7 +103,18 @@ double NoiseMeanWatts(const OutputStage& stage, double sigma, double clip) {
   knots.push_back(end);
   double sum = 0;
   for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
-    sum += Integrate(weighted, knots[k], knots[k + 1], kNoisePieces);
+    const double a = knots[k];
+    const double b = knots[k + 1];
+    // A piece for each σ of the stretch, up to kNoisePieces: the weight's scale.
+    const int pieces = std::clamp(static_cast<int>(std::ceil(b - a)), 1, kNoisePieces);
+    if (k == 0) {
+      sum += Integrate(weighted, a, b, pieces);
+      continue;
+    }
+    // Past a break the new law holds on arcs about √(A − A_break) wide, so P̄ bends there as
+    // (A − A_break)^{3/2}: in x = a + (b − a)·s² that is a power of s, and the rule is exact again.
+    const auto inS = [&](double sq) { return weighted(a + (b - a) * sq * sq) * 2 * sq * (b - a); };
+    sum += Integrate(inS, 0, 1, pieces);
   }
   // Past the clipping point the weight falls as e^{−end·(x − end)} at least; twelve out it is
   // below e^{−72} everywhere. A clip below σ (a stage that hardly swings) is taken as falling at
