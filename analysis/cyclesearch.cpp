@@ -369,12 +369,25 @@ std::vector<double> CycleKnots(const DriveCycle& cycle, const OutputStage& stage
     const auto clip = cycle.ClipAngles();
     knots.assign(clip.begin(), clip.end());
   }
+  // The even samples and the clip angles (in rising order) merged, and the cycle's end.
   std::vector<double> at;
-  for (int k = 0; k <= kCycleSamples; ++k) at.push_back(2 * kPi * k / kCycleSamples);
-  at.insert(at.end(), knots.begin(), knots.end());
-  std::sort(at.begin(), at.end());
-  std::vector<double> current(at.size());
-  for (std::size_t k = 0; k < at.size(); ++k) current[k] = cycle.Current(at[k]);
+  std::vector<double> current;
+  at.reserve(kCycleSamples + 1 + knots.size());
+  current.reserve(at.capacity());
+  const auto& even = EvenAngles();
+  std::size_t e = 0;
+  std::size_t c = 0;
+  while (e < even.size() || c < knots.size()) {
+    if (c == knots.size() || (e < even.size() && even[e].theta <= knots[c])) {
+      at.push_back(even[e].theta);
+      current.push_back(cycle.Current(even[e++]));
+    } else {
+      at.push_back(knots[c]);
+      current.push_back(cycle.Current(knots[c++]));
+    }
+  }
+  at.push_back(2 * kPi);
+  current.push_back(cycle.Current(2 * kPi));
   for (std::size_t b = 0; b < stage.BreakCount(); ++b) {
     const double level = stage.BreakAt(b);
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {

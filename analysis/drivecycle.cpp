@@ -135,10 +135,9 @@ double DriveCycle::Output(double theta) const {
   return a.sign * InHalf(a.t, a.sinT, a.cosT).v;
 }
 
-double DriveCycle::Current(double theta) const {
-  const Angle a = AngleOf(theta);
-  return a.sign * InHalf(a.t, a.sinT, a.cosT).i;
-}
+double DriveCycle::Current(double theta) const { return Current(AngleOf(theta)); }
+
+double DriveCycle::Current(const Angle& a) const { return a.sign * InHalf(a.t, a.sinT, a.cosT).i; }
 
 VceIc DriveCycle::DeviceAt(double theta) const { return DeviceAt(AngleOf(theta)); }
 

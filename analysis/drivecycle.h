@@ -52,8 +52,9 @@ class DriveCycle {
   // The same from sin θ and cos θ known already (stepped along a run of angles, say): the half
   // cycle's own sine and cosine are theirs, negated in the second half.
   static Angle AngleOf(double theta, double sinTheta, double cosTheta);
-  // DeviceAt(a.theta), the same to the last bit.
+  // DeviceAt(a.theta) and Current(a.theta), the same to the last bit.
   VceIc DeviceAt(const Angle& a) const;
+  double Current(const Angle& a) const;
 
  private:
   // The output and the current at one angle.
