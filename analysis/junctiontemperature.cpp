@@ -101,31 +101,43 @@ void NetworkRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces
       weights.insert(weights.end(), {w.a, e.r * w.w0, e.r * w.wm, e.r * w.w1});
     }
   }
-  const auto pass = [&](bool record) {
-    double length = -1;
-    const double* w = weights.data() - 4 * m;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-      const PowerPiece& p = pieces[k];
-      if (p.length != length) {
-        length = p.length;
-        w += 4 * m;
-      }
-      double sum = 0;
-      for (std::size_t i = 0; i < m; ++i) {
-        const double* wi = w + 4 * i;
-        theta[i] = wi[0] * theta[i] + wi[1] * p.p0 + wi[2] * p.pm + wi[3] * p.p1;
-        sum += theta[i];
-      }
-      if (record) rise[k] = sum;
+  // From a cold start, each piece's rise recorded; the periodic state differs from it by each
+  // element's start decayed along the period, added in a second, lighter walk.
+  rise.resize(pieces.size());
+  double length = -1;
+  const double* w = weights.data() - 4 * m;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const PowerPiece& p = pieces[k];
+    if (p.length != length) {
+      length = p.length;
+      w += 4 * m;
     }
-  };
-  pass(false);
+    double sum = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      const double* wi = w + 4 * i;
+      theta[i] = wi[0] * theta[i] + wi[1] * p.p0 + wi[2] * p.pm + wi[3] * p.p1;
+      sum += theta[i];
+    }
+    rise[k] = sum;
+  }
   for (std::size_t i = 0; i < m; ++i) {
     const double decay = -std::expm1(-1 / (hz * elements[i].tau));
     theta[i] = decay > 0 ? theta[i] / decay : 0;
   }
-  rise.resize(pieces.size());
-  pass(true);
+  length = -1;
+  w = weights.data() - 4 * m;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (pieces[k].length != length) {
+      length = pieces[k].length;
+      w += 4 * m;
+    }
+    double sum = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      theta[i] *= w[4 * i];
+      sum += theta[i];
+    }
+    rise[k] += sum;
+  }
 }
 
 // The largest of the rises at the ends of the pieces, refined by the parabola through it and its
