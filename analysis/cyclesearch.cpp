@@ -216,8 +216,8 @@ const std::array<DriveCycle::Angle, kCycleSamples>& EvenAngles() {
 
 // The worst device at CycleSamples(knots) of the cycle, knots in rising order: their angles in at,
 // the points in points.
-void SampleCycle(const DriveCycle& cycle, const std::vector<double>& knots,
-                 std::vector<double>& at, std::vector<VceIc>& points) {
+void SampleCycle(const DriveCycle& cycle, const std::vector<double>& knots, std::vector<double>& at,
+                 std::vector<VceIc>& points) {
   const auto& even = EvenAngles();
   at.clear();
   points.clear();

@@ -94,8 +94,7 @@ DriveCycle::Point DriveCycle::InHalf(double theta, double sinTheta, double cosTh
   return at;
 }
 
-DriveCycle::Point DriveCycle::CircuitInHalf(double theta, double sinTheta,
-                                             double cosTheta) const {
+DriveCycle::Point DriveCycle::CircuitInHalf(double theta, double sinTheta, double cosTheta) const {
   const StageParams& p = stage_.Params();
   const bool clipping = clipped_ && theta >= clipAngle_ && theta <= kPi - clipAngle_;
   const double v = clipping ? clip_ : drive_ * sinTheta;
@@ -135,11 +134,17 @@ double DriveCycle::Output(double theta) const {
   return a.sign * InHalf(a.t, a.sinT, a.cosT).v;
 }
 
-double DriveCycle::Current(double theta) const { return Current(AngleOf(theta)); }
+double DriveCycle::Current(double theta) const {
+  return Current(AngleOf(theta));
+}
 
-double DriveCycle::Current(const Angle& a) const { return a.sign * InHalf(a.t, a.sinT, a.cosT).i; }
+double DriveCycle::Current(const Angle& a) const {
+  return a.sign * InHalf(a.t, a.sinT, a.cosT).i;
+}
 
-VceIc DriveCycle::DeviceAt(double theta) const { return DeviceAt(AngleOf(theta)); }
+VceIc DriveCycle::DeviceAt(double theta) const {
+  return DeviceAt(AngleOf(theta));
+}
 
 VceIc DriveCycle::DeviceAt(const Angle& a) const {
   const Point at = InHalf(a.t, a.sinT, a.cosT);

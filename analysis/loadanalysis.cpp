@@ -55,10 +55,10 @@ std::vector<double> BreakAmplitudes(const OutputStage& stage) {
   return at;
 }
 
-// ∫ f over [a, a + span] for f that falls at least as e^{−rate·(x − a)}: the noise's loudest, rarest
-// peaks past the clipping point. In u = 1 − e^{−rate·(x − a)} that fall is taken out and what is
-// left is smooth, so three Gauss-Legendre points hold the part to about 1 % (a weight of x·e^{−x²/2}
-// past a clip 4σ out: 0.8 %, where five points straight in x missed it by a quarter).
+// ∫ f over [a, a + span] for f that falls at least as e^{−rate·(x − a)}: the noise's loudest,
+// rarest peaks past the clipping point. In u = 1 − e^{−rate·(x − a)} that fall is taken out and
+// what is left is smooth, so three Gauss-Legendre points hold the part to about 1 % (a weight of
+// x·e^{−x²/2} past a clip 4σ out: 0.8 %, where five points straight in x missed it by a quarter).
 double IntegrateTail(const std::function<double(double)>& f, double a, double span, double rate) {
   static constexpr double kX[] = {0, 0.77459666924148338};
   static constexpr double kW[] = {0.88888888888888889, 0.55555555555555556};

@@ -179,8 +179,8 @@ OutputStage::OutputStage(const StageParams& params) : params_(params), circuit_(
   } else if (vceAtIdle < params.vsat) {
     vpMax_ = 0;  // the drops at idle already leave less than Vsat
   } else {
-    vpMax_ = LargestAtLeast([this](double vp) { return LowestConductingVce(vp); }, params.vsat,
-                            ok, vceAtIdle, fails, vceAtFails);
+    vpMax_ = LargestAtLeast([this](double vp) { return LowestConductingVce(vp); }, params.vsat, ok,
+                            vceAtIdle, fails, vceAtFails);
   }
 }
 

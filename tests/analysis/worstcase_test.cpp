@@ -333,8 +333,8 @@ TEST(WorstCase, LargestUnclippedAmplitudeAgainstBisection) {
     return lo + (hi - lo) * static_cast<double>(seed >> 11) / 9007199254740992.0;
   };
   for (int design = 0; design < 300; ++design) {
-    AnalysisInputs in = StageInputs(uniform(5, 200), uniform(0, 2), uniform(0, 6),
-                                    std::floor(uniform(1, 6.99)));
+    AnalysisInputs in =
+        StageInputs(uniform(5, 200), uniform(0, 2), uniform(0, 6), std::floor(uniform(1, 6.99)));
     in.emitterRe = design % 7 == 0 ? 0 : uniform(0, 1);
     in.iq = uniform(0, 2);
     in.dvbe = uniform(0, 0.1);
