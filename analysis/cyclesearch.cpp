@@ -207,6 +207,38 @@ std::vector<double> CycleSamples(const std::vector<double>& knots) {
   return at;
 }
 
+// The cycle's evenly spaced samples, their sines and cosines worked out once for every cycle.
+const std::array<DriveCycle::Angle, kCycleSamples>& EvenAngles() {
+  static const std::array<DriveCycle::Angle, kCycleSamples> angles = [] {
+    std::array<DriveCycle::Angle, kCycleSamples> a{};
+    for (int k = 0; k < kCycleSamples; ++k) {
+      a[static_cast<std::size_t>(k)] = DriveCycle::AngleOf(2 * kPi * k / kCycleSamples);
+    }
+    return a;
+  }();
+  return angles;
+}
+
+// The worst device at CycleSamples(knots) of the cycle, knots in rising order: their angles in at,
+// the points in points.
+void SampleCycle(const DriveCycle& cycle, const std::vector<double>& knots, std::vector<double>& at,
+                 std::vector<VceIc>& points) {
+  const auto& even = EvenAngles();
+  at.clear();
+  points.clear();
+  std::size_t e = 0;
+  std::size_t k = 0;
+  while (e < even.size() || k < knots.size()) {
+    if (k == knots.size() || (e < even.size() && even[e].theta <= knots[k])) {
+      at.push_back(even[e].theta);
+      points.push_back(cycle.DeviceAt(even[e++]));
+    } else {
+      at.push_back(knots[k]);
+      points.push_back(cycle.DeviceAt(knots[k++]));
+    }
+  }
+}
+
 std::vector<double> LevelSamples(double top, const std::vector<double>& knots) {
   std::vector<double> at;
   at.reserve(kLevelSamples + 1 + knots.size());
@@ -287,12 +319,12 @@ std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& 
   const std::size_t count = scores.size();
   std::vector<DriveScan> scans(count);
   std::vector<VceIc> points;
+  std::vector<double> at;
   std::vector<double> values;
   for (double level : levels) {
     const DriveCycle cycle(stage, level, range.clip);
-    const std::vector<double> at = CycleSamples(ClipKnots(cycle));
-    points.resize(at.size());
-    for (std::size_t k = 0; k < at.size(); ++k) points[k] = cycle.DeviceAt(at[k]);
+    // The clip angles come in rising order.
+    SampleCycle(cycle, ClipKnots(cycle), at, points);
     values.resize(at.size());
     for (std::size_t s = 0; s < count; ++s) {
       for (std::size_t k = 0; k < at.size(); ++k) values[k] = scores[s](points[k]);
@@ -342,12 +374,25 @@ std::vector<double> CycleKnots(const DriveCycle& cycle, const OutputStage& stage
     const auto clip = cycle.ClipAngles();
     knots.assign(clip.begin(), clip.end());
   }
+  // The even samples and the clip angles (in rising order) merged, and the cycle's end.
   std::vector<double> at;
-  for (int k = 0; k <= kCycleSamples; ++k) at.push_back(2 * kPi * k / kCycleSamples);
-  at.insert(at.end(), knots.begin(), knots.end());
-  std::sort(at.begin(), at.end());
-  std::vector<double> current(at.size());
-  for (std::size_t k = 0; k < at.size(); ++k) current[k] = cycle.Current(at[k]);
+  std::vector<double> current;
+  at.reserve(kCycleSamples + 1 + knots.size());
+  current.reserve(at.capacity());
+  const auto& even = EvenAngles();
+  std::size_t e = 0;
+  std::size_t c = 0;
+  while (e < even.size() || c < knots.size()) {
+    if (c == knots.size() || (e < even.size() && even[e].theta <= knots[c])) {
+      at.push_back(even[e].theta);
+      current.push_back(cycle.Current(even[e++]));
+    } else {
+      at.push_back(knots[c]);
+      current.push_back(cycle.Current(knots[c++]));
+    }
+  }
+  at.push_back(2 * kPi);
+  current.push_back(cycle.Current(2 * kPi));
   for (std::size_t b = 0; b < stage.BreakCount(); ++b) {
     const double level = stage.BreakAt(b);
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {

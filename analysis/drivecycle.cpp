@@ -66,7 +66,7 @@ double DriveCycle::Particular(int segment, double sinTheta, double cosTheta) con
   return sineScale_ * (sinTheta * circuit_.cosDelta - cosTheta * circuit_.sinDelta);  // sin(θ − δ)
 }
 
-double DriveCycle::Reduce(double theta, double& sign) const {
+double DriveCycle::Reduce(double theta, double& sign) {
   double t = theta;
   if (!(t >= 0 && t < 2 * kPi)) {
     t = std::fmod(t, 2 * kPi);
@@ -80,11 +80,11 @@ double DriveCycle::Reduce(double theta, double& sign) const {
   return t;
 }
 
-DriveCycle::Point DriveCycle::InHalf(double theta) const {
-  Point at = CircuitInHalf(theta);
+DriveCycle::Point DriveCycle::InHalf(double theta, double sinTheta, double cosTheta) const {
+  Point at = CircuitInHalf(theta, sinTheta, cosTheta);
   if (harmonicCorrection_.empty()) return at;
   // Σ Im(c_k·e^{jkθ}) over k = 3, 5, ...: e^{jkθ} stepped by e^{2jθ}, all from one sine and cosine.
-  const std::complex<double> once(std::cos(theta), std::sin(theta));
+  const std::complex<double> once(cosTheta, sinTheta);
   const std::complex<double> step = once * once;
   std::complex<double> turn = step * once;
   for (const std::complex<double>& c : harmonicCorrection_) {
@@ -94,13 +94,11 @@ DriveCycle::Point DriveCycle::InHalf(double theta) const {
   return at;
 }
 
-DriveCycle::Point DriveCycle::CircuitInHalf(double theta) const {
+DriveCycle::Point DriveCycle::CircuitInHalf(double theta, double sinTheta, double cosTheta) const {
   const StageParams& p = stage_.Params();
-  const double sinTheta = std::sin(theta);
   const bool clipping = clipped_ && theta >= clipAngle_ && theta <= kPi - clipAngle_;
   const double v = clipping ? clip_ : drive_ * sinTheta;
   if (circuit_.kind == LoadCircuit::Kind::Resistive) return {v, v / p.loadOhms};
-  const double cosTheta = std::cos(theta);
   if (!clipped_) {
     // (D/|Z|)·sin(θ − φ)
     return {v, drive_ / p.loadOhms * (sinTheta * circuit_.cosPhi - cosTheta * circuit_.sinPhi)};
@@ -113,22 +111,44 @@ DriveCycle::Point DriveCycle::CircuitInHalf(double theta) const {
   return {v, (v - s) / circuit_.resistance};
 }
 
+DriveCycle::Angle DriveCycle::AngleOf(double theta) {
+  Angle a;
+  a.theta = theta;
+  a.t = Reduce(theta, a.sign);
+  a.sinT = std::sin(a.t);
+  a.cosT = std::cos(a.t);
+  return a;
+}
+
+DriveCycle::Angle DriveCycle::AngleOf(double theta, double sinTheta, double cosTheta) {
+  Angle a;
+  a.theta = theta;
+  a.t = Reduce(theta, a.sign);
+  a.sinT = a.sign * sinTheta;
+  a.cosT = a.sign * cosTheta;
+  return a;
+}
+
 double DriveCycle::Output(double theta) const {
-  double sign = 1;
-  const double t = Reduce(theta, sign);
-  return sign * InHalf(t).v;
+  const Angle a = AngleOf(theta);
+  return a.sign * InHalf(a.t, a.sinT, a.cosT).v;
 }
 
 double DriveCycle::Current(double theta) const {
-  double sign = 1;
-  const double t = Reduce(theta, sign);
-  return sign * InHalf(t).i;
+  return Current(AngleOf(theta));
+}
+
+double DriveCycle::Current(const Angle& a) const {
+  return a.sign * InHalf(a.t, a.sinT, a.cosT).i;
 }
 
 VceIc DriveCycle::DeviceAt(double theta) const {
-  double sign = 1;
-  const Point at = InHalf(Reduce(theta, sign));
-  return stage_.Device(sign * at.v, sign * at.i);
+  return DeviceAt(AngleOf(theta));
+}
+
+VceIc DriveCycle::DeviceAt(const Angle& a) const {
+  const Point at = InHalf(a.t, a.sinT, a.cosT);
+  return stage_.Device(a.sign * at.v, a.sign * at.i);
 }
 
 }  // namespace korvane

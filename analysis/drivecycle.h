@@ -39,6 +39,23 @@ class DriveCycle {
   // The worst device there.
   VceIc DeviceAt(double theta) const;
 
+  // An angle brought into the first half cycle with its sine and cosine, worked out once for
+  // angles that every cycle samples alike.
+  struct Angle {
+    double theta = 0;  // as given
+    double t = 0;      // in [0, π)
+    double sign = 1;   // −1 in the second half, which is the first negated
+    double sinT = 0;
+    double cosT = 1;
+  };
+  static Angle AngleOf(double theta);
+  // The same from sin θ and cos θ known already (stepped along a run of angles, say): the half
+  // cycle's own sine and cosine are theirs, negated in the second half.
+  static Angle AngleOf(double theta, double sinTheta, double cosTheta);
+  // DeviceAt(a.theta) and Current(a.theta), the same to the last bit.
+  VceIc DeviceAt(const Angle& a) const;
+  double Current(const Angle& a) const;
+
  private:
   // The output and the current at one angle.
   struct Point {
@@ -47,10 +64,10 @@ class DriveCycle {
   };
   // θ brought into [0, π), and the sign of the half it came from: the second half of the cycle
   // is the first negated.
-  double Reduce(double theta, double& sign) const;
-  Point InHalf(double theta) const;
+  static double Reduce(double theta, double& sign);
+  Point InHalf(double theta, double sinTheta, double cosTheta) const;
   // The same through the series circuit alone.
-  Point CircuitInHalf(double theta) const;
+  Point CircuitInHalf(double theta, double sinTheta, double cosTheta) const;
   // The state's steady-state response to the segment's own law, given sin θ and cos θ: the
   // sine's or the clip's.
   double Particular(int segment, double sinTheta, double cosTheta) const;

@@ -23,6 +23,8 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // the power between the samples is then within (h/2)³·|p'''|/(9√3), about 1e-7 of |p'''|
 // (MODEL.md, "The junction temperature in time").
 constexpr int kPiecesPerCycle = 256;
+// A cycle's samples stepped by rotation take their sine and cosine afresh this often.
+constexpr int kRotationsPerSeed = 16;
 // Below this h/τ' the weights are taken from their series: the closed forms would lose the
 // digits the periodic state divides by e^(−1/(fτ)) − 1 to get back.
 constexpr double kSeriesBelow = 1e-2;
@@ -102,31 +104,43 @@ void NetworkRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces
       weights.insert(weights.end(), {w.a, e.r * w.w0, e.r * w.wm, e.r * w.w1});
     }
   }
-  const auto pass = [&](bool record) {
-    double length = -1;
-    const double* w = weights.data() - 4 * m;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-      const PowerPiece& p = pieces[k];
-      if (p.length != length) {
-        length = p.length;
-        w += 4 * m;
-      }
-      double sum = 0;
-      for (std::size_t i = 0; i < m; ++i) {
-        const double* wi = w + 4 * i;
-        theta[i] = wi[0] * theta[i] + wi[1] * p.p0 + wi[2] * p.pm + wi[3] * p.p1;
-        sum += theta[i];
-      }
-      if (record) rise[k] = sum;
+  // From a cold start, each piece's rise recorded; the periodic state differs from it by each
+  // element's start decayed along the period, added in a second, lighter walk.
+  rise.resize(pieces.size());
+  double length = -1;
+  const double* w = weights.data() - 4 * m;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const PowerPiece& p = pieces[k];
+    if (p.length != length) {
+      length = p.length;
+      w += 4 * m;
     }
-  };
-  pass(false);
+    double sum = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      const double* wi = w + 4 * i;
+      theta[i] = wi[0] * theta[i] + wi[1] * p.p0 + wi[2] * p.pm + wi[3] * p.p1;
+      sum += theta[i];
+    }
+    rise[k] = sum;
+  }
   for (std::size_t i = 0; i < m; ++i) {
     const double decay = -std::expm1(-1 / (hz * elements[i].tau));
     theta[i] = decay > 0 ? theta[i] / decay : 0;
   }
-  rise.resize(pieces.size());
-  pass(true);
+  length = -1;
+  w = weights.data() - 4 * m;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (pieces[k].length != length) {
+      length = pieces[k].length;
+      w += 4 * m;
+    }
+    double sum = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      theta[i] *= w[4 * i];
+      sum += theta[i];
+    }
+    rise[k] += sum;
+  }
 }
 
 // The largest of the rises at the ends of the pieces, refined by the parabola through it and its
@@ -212,8 +226,8 @@ class ThermalModel {
     knots.insert(knots.begin(), 0);
     knots.push_back(2 * kPi);
     const double longest = 2 * kPi / kPiecesPerCycle;
-    const auto watts = [&](double theta) {
-      const VceIc d = cycle.DeviceAt(theta);
+    const auto watts = [&](const DriveCycle::Angle& at) {
+      const VceIc d = cycle.DeviceAt(at);
       return d.vce * d.ic;
     };
     level.pieces.reserve(kPiecesPerCycle + knots.size());
@@ -225,11 +239,29 @@ class ThermalModel {
       if (!(b > a)) continue;
       const int count = static_cast<int>(std::ceil((b - a) / longest));
       const double h = (b - a) / count;
-      double p0 = watts(a);
+      // The half steps' sines and cosines by rotation, called in order, from sin and cos taken
+      // afresh every kRotationsPerSeed steps (a few units of rounding each); the knots exactly.
+      const double turnSin = std::sin(h / 2);
+      const double turnCos = std::cos(h / 2);
+      double sinAt = std::sin(a);
+      double cosAt = std::cos(a);
+      const auto step = [&](int halfSteps) {
+        const double theta = a + h / 2 * halfSteps;
+        if (halfSteps % kRotationsPerSeed == 0) {
+          sinAt = std::sin(theta);
+          cosAt = std::cos(theta);
+        } else {
+          const double s = sinAt * turnCos + cosAt * turnSin;
+          cosAt = cosAt * turnCos - sinAt * turnSin;
+          sinAt = s;
+        }
+        return DriveCycle::AngleOf(theta, sinAt, cosAt);
+      };
+      double p0 = watts(DriveCycle::AngleOf(a));
       for (int j = 0; j < count; ++j) {
-        const double from = a + h * j;
-        const double to = j + 1 == count ? b : from + h;
-        const PowerPiece piece{h, p0, watts(from + h / 2), watts(to)};
+        const double pm = watts(step(2 * j + 1));
+        const double p1 = j + 1 == count ? watts(DriveCycle::AngleOf(b)) : watts(step(2 * j + 2));
+        const PowerPiece piece{h, p0, pm, p1};
         level.pieces.push_back(piece);
         sum += h * (piece.p0 + 4 * piece.pm + piece.p1) / 6;
         high = std::max({high, piece.p0, piece.pm, piece.p1,

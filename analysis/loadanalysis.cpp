@@ -55,16 +55,17 @@ std::vector<double> BreakAmplitudes(const OutputStage& stage) {
   return at;
 }
 
-// ∫ f over [a, b] by five-point Gauss-Legendre: for the noise's loudest, rarest peaks, which
-// weigh e^{−8} of the whole at most, so that 1e-6 of their part is plenty.
-double IntegrateRoughly(const std::function<double(double)>& f, double a, double b) {
-  static constexpr double kX[] = {0, 0.53846931010568309, 0.90617984593866399};
-  static constexpr double kW[] = {0.56888888888888889, 0.47862867049936647, 0.23692688505618909};
-  const double half = (b - a) / 2;
-  const double mid = (a + b) / 2;
-  double sum = kW[0] * f(mid);
-  for (int k = 1; k < 3; ++k) sum += kW[k] * (f(mid - half * kX[k]) + f(mid + half * kX[k]));
-  return sum * half;
+// ∫ f over [a, a + span] for f that falls at least as e^{−rate·(x − a)}: the noise's loudest,
+// rarest peaks past the clipping point. In u = 1 − e^{−rate·(x − a)} that fall is taken out and
+// what is left is smooth, so three Gauss-Legendre points hold the part to about 1 % (a weight of
+// x·e^{−x²/2} past a clip 4σ out: 0.8 %, where five points straight in x missed it by a quarter).
+double IntegrateTail(const std::function<double(double)>& f, double a, double span, double rate) {
+  static constexpr double kX[] = {0, 0.77459666924148338};
+  static constexpr double kW[] = {0.88888888888888889, 0.55555555555555556};
+  const double top = -std::expm1(-rate * span);
+  const auto inU = [&](double u) { return f(a - std::log1p(-u) / rate) / (rate * (1 - u)); };
+  const double half = top / 2;
+  return (kW[0] * inU(half) + kW[1] * (inU(half - half * kX[1]) + inU(half + half * kX[1]))) * half;
 }
 
 // ∫ f over [a, b] by Gauss-Legendre on pieces equal pieces.
@@ -102,12 +103,24 @@ double NoiseMeanWatts(const OutputStage& stage, double sigma, double clip) {
   knots.push_back(end);
   double sum = 0;
   for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
-    sum += Integrate(weighted, knots[k], knots[k + 1], kNoisePieces);
+    const double a = knots[k];
+    const double b = knots[k + 1];
+    // A piece for each σ of the stretch, up to kNoisePieces: the weight's scale.
+    const int pieces = std::clamp(static_cast<int>(std::ceil(b - a)), 1, kNoisePieces);
+    if (k == 0) {
+      sum += Integrate(weighted, a, b, pieces);
+      continue;
+    }
+    // Past a break the new law holds on arcs about √(A − A_break) wide, so P̄ bends there as
+    // (A − A_break)^{3/2}: in x = a + (b − a)·s² that is a power of s, and the rule is exact again.
+    const auto inS = [&](double sq) { return weighted(a + (b - a) * sq * sq) * 2 * sq * (b - a); };
+    sum += Integrate(inS, 0, 1, pieces);
   }
-  // Past the clipping point the weight falls as e^{−x·(x − end)} at least; twelve out it is below
-  // e^{−72} everywhere.
+  // Past the clipping point the weight falls as e^{−end·(x − end)} at least; twelve out it is
+  // below e^{−72} everywhere. A clip below σ (a stage that hardly swings) is taken as falling at
+  // e^{−(x − end)}, a change of variable only.
   const double tail = std::min(kNoiseTail / end, 12.0);
-  sum += IntegrateRoughly(weighted, end, end + tail);
+  sum += IntegrateTail(weighted, end, tail, std::max(end, 1.0));
   return sum;
 }
 

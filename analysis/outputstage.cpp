@@ -12,7 +12,7 @@ namespace korvane {
 
 namespace {
 
-// Enough halvings to narrow any bracket of doubles down to adjacent ones.
+// Enough steps to narrow any bracket of doubles down to adjacent ones, were every one a halving.
 constexpr int kBisections = 1100;
 // Vp,max to a few units of a double's last place: far past the 1e-12 the figures are held to.
 constexpr double kVpMaxTolerance = 1e-15;
@@ -46,6 +46,45 @@ double LargestSine(double w0, double w1) {
   const double crest = kPi / 2 + 2 * kPi * std::ceil((w0 - kPi / 2) / (2 * kPi));
   if (crest <= w1) return 1;
   return std::max(std::sin(w0), std::sin(w1));
+}
+
+// The largest x in [ok, fails) with f(x) ≥ floor, for f falling through floor once: f(ok) = fOk ≥
+// floor > fFails = f(fails). The lowest conducting Vce is piecewise a sine's crest in Vp, nearly
+// straight, so the secant through the bracket's ends closes it in a handful of steps where
+// halving takes some 50 (Illinois: an end kept twice has its distance from floor halved, and one
+// kept four times is halved in x). The answer is the end where f ≥ floor, to kVpMaxTolerance.
+template <typename F>
+double LargestAtLeast(const F& f, double floor, double ok, double fOk, double fails,
+                      double fFails) {
+  double gOk = fOk - floor;
+  double gFails = fFails - floor;
+  int kept = 0;  // +n while ok has stayed n steps, −n while fails has
+  for (int step = 0; step < kBisections; ++step) {
+    if (fails - ok <= fails * kVpMaxTolerance) break;
+    double at = ok + gOk * (fails - ok) / (gOk - gFails);
+    // At least a part of the tolerance from either end: a secant that lands on the crossing
+    // closes the bracket with its next step, where it would otherwise creep up to it from one side.
+    const double nudge = fails * kVpMaxTolerance / 2;
+    at = std::clamp(at, ok + nudge, fails - nudge);
+    if (std::abs(kept) >= 4 || !(at > ok && at < fails)) {
+      at = ok + (fails - ok) / 2;
+      kept = 0;
+    }
+    if (!(at > ok && at < fails)) break;  // adjacent doubles
+    const double g = f(at) - floor;
+    if (g >= 0) {
+      ok = at;
+      gOk = g;
+      if (kept > 0) gFails /= 2;
+      kept = kept > 0 ? kept + 1 : 1;
+    } else {
+      fails = at;
+      gFails = g;
+      if (kept < 0) gOk /= 2;
+      kept = kept < 0 ? kept - 1 : -1;
+    }
+  }
+  return ok;
 }
 
 }  // namespace
@@ -133,17 +172,15 @@ OutputStage::OutputStage(const StageParams& params) : params_(params), circuit_(
   // no signal and below Vsat by the amplitude rail − Vsat, where the output alone reaches it.
   double ok = 0;
   double fails = params.rail - params.vsat;
-  if (LowestConductingVce(fails) >= params.vsat) {
+  const double vceAtFails = LowestConductingVce(fails);
+  const double vceAtIdle = LowestConductingVce(0);
+  if (vceAtFails >= params.vsat) {
     vpMax_ = fails;
-  } else if (LowestConductingVce(0) < params.vsat) {
+  } else if (vceAtIdle < params.vsat) {
     vpMax_ = 0;  // the drops at idle already leave less than Vsat
   } else {
-    for (int step = 0; step < kBisections; ++step) {
-      const double mid = ok + (fails - ok) / 2;
-      if (!(mid > ok && mid < fails) || fails - ok <= fails * kVpMaxTolerance) break;
-      (LowestConductingVce(mid) >= params.vsat ? ok : fails) = mid;
-    }
-    vpMax_ = ok;
+    vpMax_ = LargestAtLeast([this](double vp) { return LowestConductingVce(vp); }, params.vsat, ok,
+                            vceAtIdle, fails, vceAtFails);
   }
 }
 

@@ -66,6 +66,16 @@ TEST(JunctionTemperature, PulseTrainsAgainstTheClosedForm) {
         << row.tp << " s every " << row.period << " s";
     // The hottest moment is the pulse's end.
     EXPECT_EQ(*std::max_element(rise.begin(), rise.end()), atPulseEnd);
+    // A piece into the gap each element has decayed from there by its own τ.
+    const double gap = (row.period - row.tp) / row.piecesOn;
+    double decayed = 0;
+    for (const FosterElement& e : zth.Elements()) {
+      decayed += PulseTrainRise(FosterNetwork({{e.r, e.tau}}), kWatts, row.tp, row.period) *
+                 std::exp(-gap / e.tau);
+    }
+    const double intoGap = rise[static_cast<std::size_t>(row.piecesOn)];
+    EXPECT_LT(std::fabs(intoGap - decayed), 1e-12 * atPulseEnd)
+        << row.tp << " s every " << row.period << " s";
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/cyclesearch.h"
@@ -208,6 +210,55 @@ TEST(WorstCase, NoiseMeanAgainstItsClosedForm) {
   }
 }
 
+// ∫ f over [a, b] by Simpson's rule on n (even) intervals.
+template <typename F>
+double Simpson(const F& f, double a, double b, int n) {
+  const double h = (b - a) / n;
+  double sum = f(a) + f(b);
+  for (int k = 1; k < n; ++k) sum += (k % 2 == 1 ? 4 : 2) * f(a + h * k);
+  return sum * h / 3;
+}
+
+TEST(WorstCase, ClippedNoiseMeanAgainstADenseSum) {
+  // With the clip some 4σ out its tail weighs a few 1e-4 of the noise's mean dissipation, and
+  // into reactive loads the clipped cycles dissipate more than the sine at the clip: the tail is
+  // summed densely here, between the amplitudes where the current reaches a break below it.
+  const struct {
+    double ro, re, iq, phaseDeg, devices;
+    bool regulated;
+  } rows[] = {{0, 0, 0, 0, 1, true},
+              {0.3, 0.22, 0.1, 60, 2, false},
+              {0.1, 0.1, 0.05, -45, 1, true},
+              {0.5, 0.33, 0.2, 80, 3, false}};
+  for (const auto& r : rows) {
+    AnalysisInputs in = StageInputs(45, r.ro, 1.5, r.devices);
+    in.emitterRe = r.re;
+    in.iq = r.iq;
+    in.regulated = r.regulated;
+    in.mainsTolPct = 10;
+    const LoadFigures f = AnalyseLoad(in, 6, r.phaseDeg);
+    const OutputStage stage(StageFor(in, 6, r.phaseDeg, Conditions::Sustained));
+    const double sigma = f.vpMax / 4;
+    const double end = stage.VpMax() / sigma;
+    const auto weighted = [&](double x) {
+      return MeanWattsAt(stage, sigma * x, stage.VpMax()) * x * std::exp(-x * x / 2);
+    };
+    std::vector<double> knots{0, end};
+    for (std::size_t k = 0; k < stage.BreakCount(); ++k) {
+      const double x = std::fabs(stage.BreakAt(k)) * 6 / sigma;
+      if (x > 0 && x < end) knots.push_back(x);
+    }
+    std::sort(knots.begin(), knots.end());
+    double expected = 0;
+    for (std::size_t k = 0; k + 1 < knots.size(); ++k)
+      expected += Simpson(weighted, knots[k], knots[k + 1], 4000);
+    const double tail = Simpson(weighted, end, end + 3, 300);
+    expected += tail;
+    EXPECT_GT(tail, 1e-5 * expected) << r.phaseDeg;  // the tail counts at this precision
+    EXPECT_LT(Relative(f.eighthNoiseWatts, expected), 5e-6) << r.phaseDeg;
+  }
+}
+
 TEST(WorstCase, SharedHeatSink) {
   // 2 devices a half, 2 channels: 8 devices on the sink, each the worst. Tj,design 120 °C at 40 °C
   // ambient, RthJC 1, Rth(c-s) 0.5: Rth(s-a) ≤ (80 − P̄·1.5) / (8·P̄). With Rth(s-a) 0.2 the case
@@ -272,6 +323,43 @@ namespace {
 // of a dense grid over every drive level and angle dissipates more than the search's Ppk, nor
 // carries more current than its largest, and the search is no further above the grid than the
 // grid's own spacing explains.
+// Vp,max is the amplitude where the lowest conducting Vce falls through Vsat: on random stages
+// (several laws a cycle, kinks where they meet, the worst device hogging the half's current
+// without emitter resistors) it agrees with halving the bracket down to adjacent doubles.
+TEST(WorstCase, LargestUnclippedAmplitudeAgainstBisection) {
+  std::uint64_t seed = 777;
+  const auto uniform = [&seed](double lo, double hi) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+  };
+  for (int design = 0; design < 300; ++design) {
+    AnalysisInputs in =
+        StageInputs(uniform(5, 200), uniform(0, 2), uniform(0, 6), std::floor(uniform(1, 6.99)));
+    in.emitterRe = design % 7 == 0 ? 0 : uniform(0, 1);
+    in.iq = uniform(0, 2);
+    in.dvbe = uniform(0, 0.1);
+    in.mainsTolPct = uniform(0, 15);
+    in.regulated = uniform(0, 1) < 0.3;
+    const auto conditions = design % 2 == 0 ? Conditions::Peak : Conditions::Sustained;
+    const OutputStage stage(StageFor(in, uniform(0.5, 32), uniform(-89.9, 89.9), conditions));
+    const double vsat = stage.Params().vsat;
+    double ok = 0;
+    double fails = stage.Params().rail - vsat;
+    if (stage.LowestConductingVce(fails) >= vsat) {
+      ok = fails;
+    } else if (stage.LowestConductingVce(0) >= vsat) {
+      for (double mid = ok + (fails - ok) / 2; mid > ok && mid < fails; mid = ok + (fails - ok) / 2)
+        (stage.LowestConductingVce(mid) >= vsat ? ok : fails) = mid;
+    }
+    SCOPED_TRACE(design);
+    // 0 where the drops at idle already leave less than Vsat.
+    if (ok > 0) {
+      EXPECT_GE(stage.LowestConductingVce(stage.VpMax()), vsat);
+    }
+    EXPECT_NEAR(stage.VpMax(), ok, 2e-15 * stage.Params().rail);
+  }
+}
+
 TEST(WorstCase, NoPointOfADenseGridBeatsTheSearch) {
   std::uint64_t seed = 12345;
   const auto uniform = [&seed](double lo, double hi) {
