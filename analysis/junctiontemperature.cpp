@@ -107,14 +107,16 @@ void NetworkRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces
   // From a cold start, each piece's rise recorded; the periodic state differs from it by each
   // element's start decayed along the period, added in a second, lighter walk.
   rise.resize(pieces.size());
-  double length = -1;
-  const double* w = weights.data() - 4 * m;
+  // Each run of pieces of one length has its weights, in turn.
+  std::size_t run = 0;
+  double length = pieces.empty() ? 0 : pieces.front().length;
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const PowerPiece& p = pieces[k];
     if (p.length != length) {
       length = p.length;
-      w += 4 * m;
+      ++run;
     }
+    const double* w = weights.data() + 4 * m * run;
     double sum = 0;
     for (std::size_t i = 0; i < m; ++i) {
       const double* wi = w + 4 * i;
@@ -127,13 +129,14 @@ void NetworkRise(const FosterNetwork& zth, const std::vector<PowerPiece>& pieces
     const double decay = -std::expm1(-1 / (hz * elements[i].tau));
     theta[i] = decay > 0 ? theta[i] / decay : 0;
   }
-  length = -1;
-  w = weights.data() - 4 * m;
+  run = 0;
+  length = pieces.empty() ? 0 : pieces.front().length;
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (pieces[k].length != length) {
       length = pieces[k].length;
-      w += 4 * m;
+      ++run;
     }
+    const double* w = weights.data() + 4 * m * run;
     double sum = 0;
     for (std::size_t i = 0; i < m; ++i) {
       theta[i] *= w[4 * i];
