@@ -117,6 +117,7 @@ struct Case {
   std::array<const char*, 4> secondBreakdown;  // V1, I1, V2, I2
   const char* field;
   std::array<const char*, 2> texts;
+  bool inTime = false;  // with a four-element transient thermal impedance and a current limit
 };
 
 // Three loads, a second-breakdown line derated by 0.5 % per °C, log axes, the window at its
@@ -151,6 +152,13 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   // The worst case the stage model has to search: 6 dB of overdrive, so every drive level up to
   // twice the clipping point, and the default bias (Iq 0.1 A, class AB).
   set("OverdriveEdit", QStringLiteral("6"));
+  if (c.inTime) {
+    // The junction's temperature in time over every drive level, its frequency sweep and the
+    // short circuit; RthJC is the built-in design's 1 °C/W.
+    set("ZthFosterEdit", QStringLiteral("0.05:0.0002, 0.15:0.003, 0.3:0.03, 0.5:0.3"));
+    set("IlimEdit", QStringLiteral("10"));
+    set("TLimitEdit", QStringLiteral("5"));
+  }
   window->findChild<QRadioButton*>(QStringLiteral("LogAxes"))->setChecked(true);
   QApplication::processEvents();
 
@@ -202,6 +210,9 @@ const Case kLeavingPhase{{"8", "6", "4"}, {"20", "5", "60", "0.6"}, "PhaseEdit",
 // 8, 12 and 16 Ω under a gentler line: every load inside, no such search.
 const Case kInside{{"8", "12", "16"}, {"20", "10", "80", "1.5"}, "DevicesEdit", {"1", "2"}};
 const Case kInsidePhase{{"8", "12", "16"}, {"20", "10", "80", "1.5"}, "PhaseEdit", {"45", "46"}};
+// The same with the junction's temperature in time: each change works it out for every load.
+const Case kInTimePhase{
+    {"8", "12", "16"}, {"20", "10", "80", "1.5"}, "PhaseEdit", {"45", "46"}, true};
 
 BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, leaving_full, kLeaving)
     ->UseManualTime()
@@ -213,6 +224,9 @@ BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, inside_full, kInside)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, inside_phase_typed, kInsidePhase)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, in_time_phase_typed, kInTimePhase)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
