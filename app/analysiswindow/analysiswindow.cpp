@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "analysis/analysisfigures.h"
@@ -592,7 +594,13 @@ void AnalysisWindow::Calculate() {
   }
   const int generation = generation_;
   worker_ = std::async(std::launch::async, [this, in, cached = sweeps_, generation] {
-    auto computed = std::make_shared<Computed>(Compute(in, cached));
+    auto computed = std::make_shared<Computed>();
+    try {
+      *computed = Compute(in, cached);
+    } catch (...) {
+      // Shown as any other failure on the window's thread, never lost with the thread.
+      computed->failure = std::current_exception();
+    }
     QMetaObject::invokeMethod(
         this, [this, computed, generation] { Finished(generation, std::move(*computed)); },
         Qt::QueuedConnection);
@@ -640,6 +648,10 @@ void AnalysisWindow::Finished(int generation, Computed computed) {
   }
   if (generation != generation_) return;
   statusField_->clear();
+  if (computed.failure) {
+    Guarded([&] { std::rethrow_exception(computed.failure); });
+    return;
+  }
   Apply(std::move(computed));
 }
 

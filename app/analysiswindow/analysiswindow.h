@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <future>
 #include <optional>
@@ -149,6 +150,7 @@ class AnalysisWindow final : public QWidget {
     ChartData data;
     Sweeps sweeps;
     std::optional<QString> problem;
+    std::exception_ptr failure;  // anything else that stopped it in the background
   };
   // Works everything out from the inputs; no widget is touched, so it runs on any thread.
   static Computed Compute(const AnalysisInputs& in, Sweeps sweeps);
