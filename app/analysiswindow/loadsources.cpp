@@ -147,7 +147,10 @@ void LoadSourceRows::SetSources(const LoadCurveSources& sources) {
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     Row& row = rows_[k];
     const std::optional<LoadCurveSource>& source = sources[k];
+    // Nothing of the rows' earlier curves stays behind for a later choice to bring back.
     Kind kind = Kind::Plain;
+    row.modelText.clear();
+    row.file.reset();
     if (source && source->IsModel()) {
       kind = Kind::Model;
       row.modelText = *source->model;

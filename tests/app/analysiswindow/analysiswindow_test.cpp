@@ -993,6 +993,18 @@ TEST_F(AnalysisWindowTest, LoadsFromAModelAndADroppedFile) {
   ASSERT_TRUE(window->Curves()[1]);
   EXPECT_EQ(window->Curves()[1]->points.Points().size(), 3U);
 
+  // Another design's curves (none): the file is gone, and choosing a file again asks for one.
+  window->SetCurves({});
+  auto* second = Find<QComboBox>(*window, "LoadKind2");
+  EXPECT_EQ(second->currentIndex(), 0);
+  const std::size_t asked = openFilters.size();
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Down);
+  ASSERT_EQ(openFilters.size(), asked + 1);
+  EXPECT_TRUE(openFilters.back().contains(QStringLiteral("*.zma")));
+  EXPECT_TRUE(Find<QLineEdit>(*window, "LoadCurve2")->text().isEmpty());
+  EXPECT_FALSE(window->Curves()[1]);
+
   drop(QStringLiteral("notes.txt"), "10 8 30\n5 6 -10\n", Find<QComboBox>(*window, "LoadKind3"));
   EXPECT_TRUE(Status().contains(QStringLiteral("notes.txt"))) << Status().toStdString();
   EXPECT_EQ(Find<QComboBox>(*window, "LoadKind3")->currentIndex(), 0);
