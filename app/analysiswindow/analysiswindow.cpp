@@ -256,35 +256,20 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   temperature_ = new ChartPage(this);
   temperature_->AddChart(QStringLiteral("TemperatureTimeChart"),
                          QStringLiteral("1 周期の接合部温度 Tj(t)"),
-                         [this](QSizeF size, const QFont& font) {
-                           if (!data_) return MessageScene(size, font, QString());
-                           return BuildTemperatureTimeScene(*data_, size, font);
-                         });
+                         Drawing(BuildTemperatureTimeScene));
   temperature_->AddChart(QStringLiteral("TemperatureFrequencyChart"),
                          QStringLiteral("周波数と最高接合部温度 Tj,pk"),
-                         [this](QSizeF size, const QFont& font) {
-                           if (!data_) return MessageScene(size, font, QString());
-                           return BuildTemperatureFrequencyScene(*data_, size, font);
-                         });
+                         Drawing(BuildTemperatureFrequencyScene));
   chartTabs_->addTab(temperature_, QStringLiteral("接合部温度"));
   zth_ = new ChartPage(this);
   zth_->AddChart(QStringLiteral("ZthChart"), QStringLiteral("過渡熱抵抗 Zth(t)"),
-                 [this](QSizeF size, const QFont& font) {
-                   if (!data_) return MessageScene(size, font, QString());
-                   return BuildZthScene(*data_, size, font);
-                 });
+                 Drawing(BuildZthScene));
   chartTabs_->addTab(zth_, QStringLiteral("過渡熱抵抗"));
   curves_ = new ChartPage(this);
   curves_->AddChart(QStringLiteral("ImpedanceChart"), QStringLiteral("負荷の |Z| と位相角"),
-                    [this](QSizeF size, const QFont& font) {
-                      if (!data_) return MessageScene(size, font, QString());
-                      return BuildImpedanceScene(*data_, size, font);
-                    });
+                    Drawing(BuildImpedanceScene));
   curves_->AddChart(QStringLiteral("CurveStressChart"), QStringLiteral("周波数ごとの Ppk と EPDR"),
-                    [this](QSizeF size, const QFont& font) {
-                      if (!data_) return MessageScene(size, font, QString());
-                      return BuildCurveStressScene(*data_, size, font);
-                    });
+                    Drawing(BuildCurveStressScene));
   chartTabs_->addTab(curves_, QStringLiteral("負荷の周波数特性"));
   setAcceptDrops(true);
   auto* right = new QVBoxLayout;
@@ -450,6 +435,13 @@ QWidget* AnalysisWindow::MakeTable() {
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
+
+PlotView::Builder AnalysisWindow::Drawing(ChartBuilder build) const {
+  // Until the inputs first read, a page's charts are empty frames.
+  return [this, build](QSizeF size, const QFont& font) {
+    return data_ ? build(*data_, size, font) : MessageScene(size, font, QString());
+  };
+}
 
 void AnalysisWindow::FitOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

@@ -14,6 +14,7 @@
 #include "analysis/analysisinputs.h"
 #include "analysis/trajectory.h"
 #include "app/analysiswindow/loadsources.h"
+#include "app/analysiswindow/plotview.h"
 #include "plot/axismapping.h"
 
 class QCheckBox;
@@ -27,7 +28,6 @@ namespace korvane {
 
 class ChartPage;
 class FiguresTable;
-class PlotView;
 
 // The SOA analysis window: the output stage under a reactive load, second breakdown and devices
 // in parallel, on the main window's design inputs and its own, in groups in a column that
@@ -76,6 +76,9 @@ class AnalysisWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A chart page's builder: the scene of the data shown, by build.
+  using ChartBuilder = PlotScene (*)(const ChartData& data, QSizeF size, const QFont& font);
+  PlotView::Builder Drawing(ChartBuilder build) const;
   QWidget* MakeInputs();
   QWidget* MakeAxes();
   QLayout* MakeReadout();
