@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <functional>
-#include <future>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -361,25 +359,10 @@ std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, in
   // The points are independent: shared among the processors, each taking every one of a stretch.
   const int workers =
       std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostSweepWorkers);
-  std::vector<std::future<void>> others;
-  for (int w = 1; w < workers; ++w) {
-    others.push_back(
-        std::async(std::launch::async, sweep, count * w / workers, count * (w + 1) / workers));
-  }
-  std::exception_ptr failure;
-  try {
-    sweep(0, count / workers);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  for (std::future<void>& other : others) {
-    try {
-      other.get();
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
+  InParallel(static_cast<std::size_t>(workers), [&](std::size_t n) {
+    const int w = static_cast<int>(n);
+    sweep(count * w / workers, count * (w + 1) / workers);
+  });
   return points;
 }
 

@@ -10,10 +10,11 @@
 #include <QList>
 #include <QStringDecoder>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#include "speaker/plainnumber.h"
 
 namespace korvane {
 
@@ -100,18 +101,7 @@ QList<QByteArrayView> ColumnsOf(QByteArrayView line, bool& decimalComma) {
 std::optional<double> NumberOf(QByteArrayView column, bool decimalComma) {
   QByteArray text = column.toByteArray();
   if (decimalComma) text.replace(',', '.');
-  const char* begin = text.constData();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  // from_chars takes neither a sign after the one above nor blanks, and reads "inf" and "nan",
-  // which no measurement holds.
-  if (begin == end || !(*begin == '-' || *begin == '.' || (*begin >= '0' && *begin <= '9'))) {
-    return std::nullopt;
-  }
-  double value = 0;
-  const auto [at, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return PlainNumber(text);
 }
 
 QString Quoted(QByteArrayView text) {

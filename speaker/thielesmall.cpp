@@ -7,12 +7,12 @@
 #include <QStringList>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "core/mathconstants.h"
+#include "speaker/plainnumber.h"
 
 namespace korvane {
 
@@ -38,17 +38,7 @@ std::optional<Parameter> ParameterNamed(const QString& name) {
 }
 
 std::optional<double> NumberOf(const QString& text) {
-  const QByteArray latin = text.toLatin1();
-  const char* begin = latin.constData();
-  const char* end = begin + latin.size();
-  if (begin != end && *begin == '+') ++begin;
-  if (begin == end || !(*begin == '-' || *begin == '.' || (*begin >= '0' && *begin <= '9'))) {
-    return std::nullopt;
-  }
-  double value = 0;
-  const auto [at, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return PlainNumber(text.toLatin1());
 }
 
 }  // namespace
