@@ -10,17 +10,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QUrl>
+
+#include "core/usersettings.h"
 
 namespace korvane {
 
 namespace {
 
 const char* const kAnyFileFilter = "すべてのファイル (*)";
-// The user's settings: ~/.config/Korvane/Korvane.conf on Linux, the registry key
-// HKEY_CURRENT_USER\Software\Korvane\Korvane on Windows.
-const char* const kSettingsOwner = "Korvane";
 const char* const kRecentDesignsKey = "RecentDesigns";
 
 void CopyToClipboard(const QImage& image) {
@@ -99,11 +97,6 @@ SaveChanges AskSaveChanges(const QString& file) {
     default:
       return SaveChanges::Cancel;
   }
-}
-
-QSettings UserSettings() {
-  return QSettings(QSettings::UserScope, QString::fromLatin1(kSettingsOwner),
-                   QString::fromLatin1(kSettingsOwner));
 }
 
 QStringList RecentDesigns() {
