@@ -12,6 +12,7 @@
 #include "app/document/designdocument.h"
 #include "app/windowset.h"
 #include "cli/commandline.h"
+#include "translations/language.h"
 
 namespace korvane {
 
@@ -23,7 +24,10 @@ int RunKorvane(int& argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   SetUpLook();
-  const QString designFile = ReadCommandLine(QApplication::arguments()).designFile;
+  const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
+  // Before any window is built, so each is built in it.
+  UseLanguage(KeptLanguage());
+  const QString designFile = commandLine.designFile;
   std::unique_ptr<WindowSet> windows;
   Guarded([&windows, &designFile] {
     windows = std::make_unique<WindowSet>();

@@ -9,6 +9,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(uses_core core)
+set(uses_translations core)
 set(uses_canvas core)
 set(uses_chart core canvas)
 set(uses_info core)
@@ -17,21 +18,21 @@ set(uses_analysis core speaker)
 set(uses_designfile core speaker)
 set(uses_plot core canvas speaker analysis)
 set(uses_output core canvas chart info speaker analysis plot)
-set(uses_cli core info speaker analysis designfile output)
-set(uses_app/desktop core)
+set(uses_cli core translations info speaker analysis designfile output)
+set(uses_app/desktop core translations)
 set(uses_app/widgets app/desktop)
 set(uses_app/document core canvas chart speaker analysis designfile output app/desktop app/widgets)
 set(uses_app/analysiswindow core canvas speaker analysis plot app/desktop app/widgets)
-set(uses_app/forms core canvas chart info speaker analysis app/desktop app/widgets app/document
-    app/analysiswindow)
-set(uses_app core speaker cli app/desktop app/widgets app/document app/analysiswindow app/forms)
+set(uses_app/forms core translations canvas chart info speaker analysis app/desktop app/widgets
+    app/document app/analysiswindow)
+set(uses_app core translations speaker cli app/desktop app/widgets app/document app/analysiswindow app/forms)
 
-set(core_only core info speaker analysis designfile)
-set(no_widgets core canvas chart info speaker analysis designfile plot output cli)
+set(core_only core translations info speaker analysis designfile)
+set(no_widgets core translations canvas chart info speaker analysis designfile plot output cli)
 
 set(faults)
-foreach(folder core canvas chart info speaker analysis designfile plot output cli app/desktop app/widgets
-               app/document app/analysiswindow app/forms app)
+foreach(folder core translations canvas chart info speaker analysis designfile plot output cli
+               app/desktop app/widgets app/document app/analysiswindow app/forms app)
   file(GLOB files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^#include [<\"]")

@@ -2,472 +2,282 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の変更を保存しますか?</source>
+        <translation>Save the changes to &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>破棄(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
-        <source>Korvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vce-Ic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icmax(A)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vcemax(V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vce=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ic=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pc=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rth(c-a)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>℃/W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pc_Line2 =  &#x3000;         ℃時-&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pc_Line2 (W)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>xx.x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-1(Ω)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-2(Ω)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-3(Ω)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vcc(V) =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supply-Ro(Ω)=</source>
-        <translation type="unfinished"></translation>
+        <translation>Pc_Line2 =  &#x3000;         ℃ -&gt;</translation>
     </message>
     <message>
         <source>Device Spec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pc(at 25℃)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rth(j-c)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ic(A)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vceo(V)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vsat(V)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pc(at 25℃) (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Spec</translation>
     </message>
     <message>
         <source>デバイスの許容損失</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>150</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rth(j-c) (℃/W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable dissipation of the device</translation>
     </message>
     <message>
         <source>接合部ケース間熱抵抗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ic(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermal resistance, junction to case</translation>
     </message>
     <message>
         <source>最大Ic、Id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>40</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vceo(V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum Ic, Id</translation>
     </message>
     <message>
         <source>VceoまたはVdss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vsat(V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vceo or Vdss</translation>
     </message>
     <message>
         <source>出力デバイスの飽和電圧</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rth(c-a) (℃/W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation voltage of the output device</translation>
     </message>
     <message>
         <source>ケースと周囲空間との間の熱抵抗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pc_Line2 (℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermal resistance, case to ambient</translation>
     </message>
     <message>
         <source>想定動作上限温度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>90</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-1(Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest operating temperature assumed</translation>
     </message>
     <message>
         <source>想定負荷－１</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-2(Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assumed load 1</translation>
     </message>
     <message>
         <source>想定負荷－２</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-3(Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assumed load 2</translation>
     </message>
     <message>
         <source>想定負荷－３</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vcc(V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assumed load 3</translation>
     </message>
     <message>
         <source>無信号時電源電圧</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supply-Ro(Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply voltage with no signal</translation>
     </message>
     <message>
         <source>電源の出力インピーダンス</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vce (V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ic (A)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pc (W)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icmax(A) ±5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vcemax(V) ±5</source>
-        <translation type="unfinished"></translation>
+        <translation>Output impedance of the supply</translation>
     </message>
     <message>
         <source>Pcカーブ、ロードカーブを描画します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the Pc curves and the load lines.</translation>
     </message>
     <message>
         <source>Curve-Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve-Draw</translation>
     </message>
     <message>
         <source>グラフをクリップボードへコピーします。</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the chart to the clipboard.</translation>
     </message>
     <message>
         <source>To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>To Clipboard</translation>
     </message>
     <message>
         <source>ファイル(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>ツール(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>開く(&amp;O)...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>上書き保存(&amp;S)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>名前を付けて保存(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>画像として保存(&amp;I)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;Image...</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>現設定での各情報(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figures for the Current Settings</translation>
     </message>
     <message>
         <source>SOA解析(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SOA Analysis...</translation>
     </message>
     <message>
         <source>使い方(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;How to Use</translation>
     </message>
     <message>
         <source>バージョン(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Version</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver 1.0.1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>２．正弦波を想定した場合に平均発熱量が最大になる出力と損失。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-1 (Ω)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>xx</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-2 (Ω)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rl-3 (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Largest mean dissipation with a sine wave, and its output.</translation>
     </message>
     <message>
         <source>Ω時 -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ω -&gt;</translation>
     </message>
     <message>
         <source>２．平均損失の最大 Rl-1 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Largest mean dissipation, Rl-1 (W)</translation>
     </message>
     <message>
         <source>２．平均損失の最大 Rl-2 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Largest mean dissipation, Rl-2 (W)</translation>
     </message>
     <message>
         <source>２．平均損失の最大 Rl-3 (W)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Largest mean dissipation, Rl-3 (W)</translation>
     </message>
     <message>
         <source>２．出力電圧 (Vrms)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Output voltage (Vrms)</translation>
     </message>
     <message>
         <source>出力電圧＝</source>
-        <translation type="unfinished"></translation>
+        <translation>Vout =</translation>
     </message>
     <message>
         <source>３．Non-Clip最大出力電圧 Rl-1 (Vrms)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vrms</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest Non-Clip output voltage, Rl-1 (Vrms)</translation>
     </message>
     <message>
         <source>３．Non-Clip最大出力電圧 Rl-2 (Vrms)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest Non-Clip output voltage, Rl-2 (Vrms)</translation>
     </message>
     <message>
         <source>３．Non-Clip最大出力電圧 Rl-3 (Vrms)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest Non-Clip output voltage, Rl-3 (Vrms)</translation>
     </message>
     <message>
         <source>１．コレクタ損失の最大瞬時値。</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largest instantaneous collector dissipation.</translation>
     </message>
     <message>
         <source>１．最大瞬時損失 Rl-1 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largest instantaneous dissipation, Rl-1 (W)</translation>
     </message>
     <message>
         <source>１．最大瞬時損失 Rl-2 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largest instantaneous dissipation, Rl-2 (W)</translation>
     </message>
     <message>
         <source>１．最大瞬時損失 Rl-3 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largest instantaneous dissipation, Rl-3 (W)</translation>
     </message>
     <message>
         <source>３．正弦波をNon-Clipで出しうる最大出力。</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest sine output without clipping (Non-Clip).</translation>
     </message>
     <message>
         <source>３．Non-Clip最大出力 Rl-1 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest Non-Clip output, Rl-1 (W)</translation>
     </message>
     <message>
         <source>３．Non-Clip最大出力 Rl-2 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest Non-Clip output, Rl-2 (W)</translation>
     </message>
     <message>
         <source>３．Non-Clip最大出力 Rl-3 (W)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vrms)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largest Non-Clip output, Rl-3 (W)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::DesignDocument</name>
+    <message>
+        <source>Korvane 設計 (*.kvd)</source>
+        <translation>Korvane designs (*.kvd)</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
+        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>設計.kvd</source>
+        <translation>design.kvd</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の fields.%2 は長すぎます (欄に入るのは %3 文字まで)</source>
+        <translation>&apos;%1&apos;: fields.%2 is too long (the field holds up to %3 characters)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の次の欄は数値として読めません (この環境の小数点の記号は &apos;%2&apos; です): %3</source>
+        <translation>&apos;%1&apos;: these fields cannot be read as numbers (the decimal separator here is &apos;%2&apos;): %3</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>保存するグラフがまだ描かれていません</source>
+        <translation>There is no chart to save yet</translation>
+    </message>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save as Image</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "translations/language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -56,12 +57,15 @@ void UseLanguage(Language language) {
   }
   installed.translators.clear();
   installed.language = language;
-  const QString code = LanguageCode(language);
-  Install(installed, QStringLiteral("qtbase_") + code,
-          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // Japanese is the program as it always was, Qt's own texts included: nothing to install.
   if (language == Language::English) {
+    Install(installed, QStringLiteral("qtbase_en"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Install(installed, QStringLiteral("korvane_en"), QStringLiteral(":/korvane/translations"));
   }
+  // The application passes the change on to its windows as posted events; delivered now, every
+  // window speaks the language when this returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language LanguageInUse() {

@@ -18,9 +18,10 @@ enum class Language { Japanese, English };
 QString LanguageCode(Language language);
 std::optional<Language> LanguageFromCode(QStringView code);
 
-// Makes the running application speak the language: our own translation (none for Japanese) and
-// Qt's, for its standard buttons and dialogs, where the system has it. Every widget then receives
-// a language-change event. Needs a QCoreApplication.
+// Makes the running application speak the language: for English, our own translation and Qt's,
+// for its standard buttons and dialogs, where the system has it; for Japanese, none, which is the
+// program exactly as it was before any choice (Qt's own texts as they always were). Every widget
+// has received its language-change event when this returns. Needs a QCoreApplication.
 void UseLanguage(Language language);
 Language LanguageInUse();
 

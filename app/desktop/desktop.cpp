@@ -18,7 +18,6 @@ namespace korvane {
 
 namespace {
 
-const char* const kAnyFileFilter = "すべてのファイル (*)";
 const char* const kRecentDesignsKey = "RecentDesigns";
 
 void CopyToClipboard(const QImage& image) {
@@ -55,7 +54,8 @@ QString ProgramFolder() {
 QString ChooseOpenPath(const QString& caption, const QString& folder, const QString& filters) {
   return QFileDialog::getOpenFileName(
       QApplication::activeWindow(), caption, folder,
-      filters + QStringLiteral(";;") + QString::fromUtf8(kAnyFileFilter));
+      filters + QStringLiteral(";;") +
+          QCoreApplication::translate("Desktop", "すべてのファイル (*)"));
 }
 
 // The suffix a filter such as "PNG 画像 (*.png)" gives a name typed without one.
@@ -79,14 +79,14 @@ QString ChooseSavePath(const QString& caption, const QString& suggested, const Q
 
 SaveChanges AskSaveChanges(const QString& file) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Korvane"),
-                  QStringLiteral("'%1' の変更を保存しますか?").arg(file),
+                  QCoreApplication::translate("Desktop", "'%1' の変更を保存しますか?").arg(file),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  // The program has no translations loaded: the buttons are named here.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄(&D)"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  // Named here rather than by Qt's translations, whose Japanese "Discard" says more than ours.
+  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Desktop", "保存(&S)"));
+  box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Desktop", "破棄(&D)"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Desktop", "キャンセル"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -120,6 +120,7 @@ Desktop RealDesktop() {
   desktop.askSaveChanges = AskSaveChanges;
   desktop.recentDesigns = RecentDesigns;
   desktop.setRecentDesigns = SetRecentDesigns;
+  desktop.keepLanguage = KeepLanguage;
   return desktop;
 }
 

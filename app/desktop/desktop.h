@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "translations/language.h"
+
 namespace korvane {
 
 // The answer to unsaved changes when their design file is about to be closed.
@@ -49,6 +51,8 @@ struct Desktop {
   // nothing of the designs themselves.
   std::function<QStringList()> recentDesigns;
   std::function<void(const QStringList& paths)> setRecentDesigns;
+  // Keeps the language the user chose for the next start, beside the recent designs.
+  std::function<void(Language language)> keepLanguage;
 
   static Desktop& Instance();
   // Puts back the real services.

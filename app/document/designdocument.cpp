@@ -31,11 +31,20 @@ namespace korvane {
 namespace {
 
 const char* const kCaption = "Korvane";
-const char* const kDesignFilter = "Korvane 設計 (*.kvd)";
-const char* const kImageFilters = "PNG 画像 (*.png);;SVG 画像 (*.svg)";
-// Suggested for a design or a chart that has no file name of its own yet.
-const char* const kNewDesignName = "設計.kvd";
 const char* const kNewChartName = "Korvane.png";
+
+QString DesignFilter() {
+  return DesignDocument::tr("Korvane 設計 (*.kvd)");
+}
+
+QString ImageFilters() {
+  return DesignDocument::tr("PNG 画像 (*.png);;SVG 画像 (*.svg)");
+}
+
+// Suggested for a design that has no file name of its own yet.
+QString NewDesignName() {
+  return DesignDocument::tr("設計.kvd");
+}
 
 QString Shown(const QString& path) {
   return QDir::toNativeSeparators(path);
@@ -131,8 +140,8 @@ DesignDocument::~DesignDocument() = default;
 
 void DesignDocument::OpenChosen() {
   if (!MayLoseChanges()) return;
-  const QString path = Desktop::Instance().chooseOpenPath(QStringLiteral("開く"), StartFolder(),
-                                                          QString::fromUtf8(kDesignFilter));
+  const QString path =
+      Desktop::Instance().chooseOpenPath(tr("開く"), StartFolder(), DesignFilter());
   if (!path.isEmpty()) Load(path, true);
 }
 
@@ -168,7 +177,7 @@ std::optional<Design> DesignDocument::Read(const QString& path) {
     const int room = fields_.Field(info.input)->maxLength();
     if (design.FieldOrDefault(info.input).size() > room) {
       Desktop::Instance().showMessage(
-          QStringLiteral("'%1' の fields.%2 は長すぎます (欄に入るのは %3 文字まで)")
+          tr("'%1' の fields.%2 は長すぎます (欄に入るのは %3 文字まで)")
               .arg(Shown(path), QLatin1String(info.name), QString::number(room)));
       return std::nullopt;
     }
@@ -200,7 +209,7 @@ void DesignDocument::AfterOpening(const QString& path, const Design& design) {
   for (DesignInput input : unparsed.fields) names << FieldName(input);
   for (AnalysisInput input : unparsed.analysis) names << QLatin1String(InfoOf(input).name);
   Desktop::Instance().showMessage(
-      QStringLiteral("'%1' の次の欄は数値として読めません (この環境の小数点の記号は '%2' です): %3")
+      tr("'%1' の次の欄は数値として読めません (この環境の小数点の記号は '%2' です): %3")
           .arg(Shown(path_), QLocale().decimalPoint(), names.join(QStringLiteral(", "))));
 }
 
@@ -210,10 +219,9 @@ bool DesignDocument::Save() {
 }
 
 bool DesignDocument::SaveAs() {
-  const QString suggested =
-      path_.isEmpty() ? QDir(StartFolder()).filePath(QString::fromUtf8(kNewDesignName)) : path_;
-  const QString path = Desktop::Instance().chooseSavePath(
-      QStringLiteral("名前を付けて保存"), suggested, QString::fromUtf8(kDesignFilter));
+  const QString suggested = path_.isEmpty() ? QDir(StartFolder()).filePath(NewDesignName()) : path_;
+  const QString path =
+      Desktop::Instance().chooseSavePath(tr("名前を付けて保存"), suggested, DesignFilter());
   if (path.isEmpty()) return false;
   return SaveTo(path);
 }
@@ -233,15 +241,14 @@ bool DesignDocument::SaveTo(const QString& path) {
 
 void DesignDocument::ExportChart() {
   if (!chart_.HasImage()) {
-    Desktop::Instance().showMessage(QStringLiteral("保存するグラフがまだ描かれていません"));
+    Desktop::Instance().showMessage(tr("保存するグラフがまだ描かれていません"));
     return;
   }
   const QString name = path_.isEmpty()
                            ? QString::fromUtf8(kNewChartName)
                            : QFileInfo(path_).completeBaseName() + QStringLiteral(".png");
-  const QString path = Desktop::Instance().chooseSavePath(QStringLiteral("画像として保存"),
-                                                          QDir(StartFolder()).filePath(name),
-                                                          QString::fromUtf8(kImageFilters));
+  const QString path = Desktop::Instance().chooseSavePath(
+      tr("画像として保存"), QDir(StartFolder()).filePath(name), ImageFilters());
   if (path.isEmpty()) return;
   if (const std::optional<QString> error = SaveChart(path, chart_.Image(), chart_.Operations())) {
     Desktop::Instance().showMessage(*error);
@@ -256,8 +263,7 @@ bool DesignDocument::MayClose() {
 
 bool DesignDocument::MayLoseChanges() {
   if (!modified_) return true;
-  const QString name =
-      path_.isEmpty() ? QString::fromUtf8(kNewDesignName) : QFileInfo(path_).fileName();
+  const QString name = path_.isEmpty() ? NewDesignName() : QFileInfo(path_).fileName();
   switch (Desktop::Instance().askSaveChanges(name)) {
     case SaveChanges::Save:
       return Save();

@@ -3,6 +3,8 @@
 
 #include "app/forms/form1.h"
 
+#include <QActionGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "core/loads.h"
 #include "core/numbertext.h"
 #include "core/real.h"
+#include "translations/language.h"
 #include "ui_form1.h"
 
 namespace korvane {
@@ -133,6 +136,11 @@ TForm1::TForm1(QWidget* parent)
   connect(ui_->Tutorial1, &QAction::triggered, this, &TForm1::Tutorial1Click);
   connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
   connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
+  auto* languages = new QActionGroup(this);
+  for (QAction* item : {ui_->Japanese1, ui_->English1}) languages->addAction(item);
+  connect(ui_->Japanese1, &QAction::triggered, this, [] { LanguageClick(Language::Japanese); });
+  connect(ui_->English1, &QAction::triggered, this, [] { LanguageClick(Language::English); });
+  CheckLanguage();
 
   // The chart's operations are kept for saving it as vectors.
   chart_.SetRecording(true);
@@ -151,6 +159,23 @@ TForm1::~TForm1() = default;
 void TForm1::SetDialogs(QDialog* version, TForm3* information) {
   version_ = version;
   information_ = information;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui_->retranslateUi(this);
+  FitLabels(*this);
+  CheckLanguage();
+}
+
+void TForm1::LanguageClick(Language language) {
+  Desktop::Instance().keepLanguage(language);
+  UseLanguage(language);
+}
+
+void TForm1::CheckLanguage() {
+  (LanguageInUse() == Language::English ? ui_->English1 : ui_->Japanese1)->setChecked(true);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

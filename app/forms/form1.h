@@ -9,6 +9,7 @@
 
 #include "app/document/fieldparams.h"
 #include "chart/chart.h"
+#include "translations/language.h"
 
 class QDialog;
 
@@ -48,6 +49,8 @@ class TForm1 final : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Another language chosen: the form's captions, menus and tooltips again, in it.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Every name in the form (form1.ui), kept from the original program; tests find controls by it.
@@ -84,6 +87,9 @@ class TForm1 final : public QMainWindow {
   //                         the analysis window, made on first use (N3Click)
   //   Tutorial1, N1         使い方, バージョン in Help1: the help file (Tutorial1Click), the
   //                         version window (N1Click)
+  //   Language1             "Language / 言語" in Help1, each language named in itself:
+  //                         Japanese1 日本語, English1 English; the choice is kept for the next
+  //                         start (LanguageClick)
   //   FormShow              the window's own showing (not a restore): redraw with derating
   void FormShow();
   void Button1Click();
@@ -96,6 +102,9 @@ class TForm1 final : public QMainWindow {
   void N1Click();
   void N2Click();
   void N3Click();
+  static void LanguageClick(Language language);
+  // Ticks the language in use in the Language1 menu.
+  void CheckLanguage();
 
   // Redraws the chart, first deriving the derated dissipation if asked; shows what was drawn
   // even when a step fails half-way.

@@ -3,6 +3,7 @@
 
 #include "app/forms/form2.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QShowEvent>
 
@@ -35,6 +36,13 @@ void TForm2::showEvent(QShowEvent* event) {
   // the window's larger fonts, which a start that never opens the window need not pay for.
   FitLabels(*this);
   QDialog::showEvent(event);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui_->retranslateUi(this);
+  if (isVisible()) FitLabels(*this);
 }
 
 }  // namespace korvane

@@ -25,6 +25,7 @@ class TForm2 final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // The form's names (form2.ui), kept from the original program: Form2 this window, Image1 the

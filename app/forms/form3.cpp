@@ -3,7 +3,10 @@
 
 #include "app/forms/form3.h"
 
+#include <QEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 #include "app/widgets/widgettext.h"
 #include "info/infofigures.h"
@@ -12,6 +15,9 @@
 namespace korvane {
 
 namespace {
+
+// The space the layout leaves right of the widest caption.
+constexpr int kRightMargin = 8;
 
 // Controls are named by their members in the form, so a misspelt name does not compile.
 using Form3Ui = Ui::Form3;
@@ -42,6 +48,7 @@ TForm3::TForm3(const TDesignParams& params, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
+  laidOutWidth_ = width();
   for (const FigureLabels& row : kFigureLabels) {
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       if (row.labels[k]) labels_[std::size_t(row.figure)][k] = ui_.get()->*row.labels[k];
@@ -58,6 +65,19 @@ void TForm3::FormShow() {
     Q_ASSERT(label);
     WriteLabel(*label, text);
   });
+}
+
+void TForm3::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui_->retranslateUi(this);
+  FitLabels(*this);
+  // A caption longer than the layout allowed widens the window, the controls staying where they
+  // are; the layout's own margin stays on the right.
+  int right = 0;
+  for (const QLabel* label : findChildren<QLabel*>())
+    right = std::max(right, label->geometry().right());
+  setFixedSize(std::max(laidOutWidth_, right + kRightMargin), height());
 }
 
 }  // namespace korvane

@@ -32,6 +32,10 @@ class TForm3 final : public QDialog {
   // The show handler: computes and writes every figure. Raises CalcError at the first failure.
   void FormShow();
 
+ protected:
+  // Another language chosen: the captions again, in it, the window wide enough for them.
+  void changeEvent(QEvent* event) override;
+
  private:
   // Every name in the form (form3.ui), kept from the original program. Form3 is this window;
   // Button1 "Close" closes it. A heading for each section, then a row for each load 1, 2, 3:
@@ -46,6 +50,7 @@ class TForm3 final : public QDialog {
   // * a value label, written by FormShow (kFigureLabels in form3.cpp).
   std::unique_ptr<Ui::Form3> ui_;
   const TDesignParams& params_;
+  int laidOutWidth_ = 0;
   // The label of each figure and load, taken from the form once.
   std::array<std::array<QLabel*, kLoadCount>, std::size_t(InfoFigure::NonClipVrms) + 1> labels_{};
 };

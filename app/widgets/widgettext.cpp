@@ -6,10 +6,15 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace korvane {
 
 namespace {
+
+// The width a label was laid out with, kept on it when its window first fits its labels.
+const char* const kLaidOutWidth = "korvaneLaidOutWidth";
+
 // The text's advance is all a plain one-line label needs (no frame, margin or indent); it is much
 // cheaper than the label's full size hint, which lays the text out, and start-up fits every label.
 void Fit(QLabel& label) {
@@ -38,7 +43,14 @@ void WriteLabel(QLabel& label, const QString& text) {
 
 void FitLabels(QWidget& window) {
   for (QLabel* label : window.findChildren<QLabel*>()) {
-    if (!IsFixedSize(*label)) Fit(*label);
+    if (IsFixedSize(*label)) continue;
+    const QVariant laidOut = label->property(kLaidOutWidth);
+    if (laidOut.isValid()) {
+      label->resize(laidOut.toInt(), label->height());
+    } else {
+      label->setProperty(kLaidOutWidth, label->width());
+    }
+    Fit(*label);
   }
 }
 

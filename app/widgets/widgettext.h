@@ -23,7 +23,9 @@ void WriteLabel(QLabel& label, const QString& text);
 bool IsFixedSize(const QLabel& label);
 
 // Grows every label of a window that is not fixed-size to fit its text, for captions whose width
-// in the user's font differs from the one the layout was drawn for.
+// in the user's font or language differs from the one the layout was drawn for. Each label starts
+// again from the width it was laid out with, so captions in a shorter language take back their
+// first widths.
 void FitLabels(QWidget& window);
 
 }  // namespace korvane

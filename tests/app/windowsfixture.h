@@ -57,8 +57,14 @@ class WindowsTest : public ::testing::Test {
     // The recent designs stay in the test, never in the user's settings.
     Desktop::Instance().recentDesigns = [this] { return recent; };
     Desktop::Instance().setRecentDesigns = [this](const QStringList& paths) { recent = paths; };
+    Desktop::Instance().keepLanguage = [this](Language language) {
+      keptLanguages.push_back(language);
+    };
   }
-  ~WindowsTest() override { Desktop::Restore(); }
+  ~WindowsTest() override {
+    Desktop::Restore();
+    if (LanguageInUse() != Language::Japanese) UseLanguage(Language::Japanese);
+  }
 
   // Creates the windows and shows the main one, as start-up does.
   void Start(const std::function<void(TForm1&)>& beforeShow = {}) {
@@ -142,6 +148,7 @@ class WindowsTest : public ::testing::Test {
   SaveChanges answer = SaveChanges::Cancel;  // what the unsaved-changes question answers
   std::vector<QString> asked;
   QStringList recent;
+  std::vector<Language> keptLanguages;
 };
 
 // The windows on a screen twice as dense. ctest runs these with QT_SCALE_FACTOR=2, each in a

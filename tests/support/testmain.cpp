@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "translations/language.h"
+
 #ifdef KORVANE_TEST_WIDGETS
 #include <QApplication>
 
@@ -15,7 +17,8 @@
 
 // One application for the whole run, on the offscreen platform unless told otherwise: real
 // widgets and real events without a display. The number notation starts as the point; tests that
-// need the comma switch it themselves.
+// need the comma switch it themselves. The language is Japanese, as the program starts with no
+// other chosen; tests that switch to English switch back.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef KORVANE_TEST_WIDGETS
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
 #endif
   QLocale::setDefault(QLocale::c());
+  korvane::UseLanguage(korvane::Language::Japanese);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -26,8 +26,11 @@ class Labels : public WindowsTest {
   }
 };
 
-TEST_F(Labels, EveryLabelNotFixedInSizeShowsItsWholeText) {
+class LabelsInEachLanguage : public Labels, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(LabelsInEachLanguage, EveryLabelNotFixedInSizeShowsItsWholeText) {
   Start();
+  UseLanguage(GetParam());
   Type("Edit4", QStringLiteral("4.7"));
   Type("Edit11", QStringLiteral("10"));
   Type("Edit12", QStringLiteral("100"));
@@ -49,6 +52,10 @@ TEST_F(Labels, EveryLabelNotFixedInSizeShowsItsWholeText) {
   EXPECT_EQ(Find<QLabel>(windows->form2, "Label2")->pos(), QPoint(112, 32));
   EXPECT_TRUE(errors.empty());
 }
+
+// English captions are longer than the Japanese ones they stand for.
+INSTANTIATE_TEST_SUITE_P(Languages, LabelsInEachLanguage,
+                         ::testing::Values(Language::Japanese, Language::English));
 
 // Tick labels stay black on their white boxes under a dark desktop theme: the chart is the same
 // bitmap whatever the window-text colour.
