@@ -1,14 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Korvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks the help sources for what the CHM compiler does not: every file the project lists
-# exists, every page in the folder is listed (an unlisted page is left out of the document), and
-# every link, picture, contents entry and index entry points to a listed file and, after a "#",
-# to an anchor that page defines.
-# Run as: cmake -DHELP_DIR=<help folder> -P checklinks.cmake
+# Checks the sources of one help document for what the CHM compiler does not: every file the
+# project lists exists, every page in the folder is listed (an unlisted page is left out of the
+# document), and every link, picture, contents entry and index entry points to a listed file and,
+# after a "#", to an anchor that page defines. A translation is also held to its original: the same
+# pages, each defining the same anchors, so that no section is left out.
+# Run as: cmake -DHELP_DIR=<the document's folder> [-DPROJECT=<its .hhp>]
+#               [-DSHARED_DIR=<folder of the files documents share>]
+#               [-DORIGINAL_DIR=<the original's folder>] -P checklinks.cmake
+# A listed file not in HELP_DIR is looked for in SHARED_DIR; PROJECT is korvane_help.hhp unless set.
 cmake_minimum_required(VERSION 3.25)
 if(NOT HELP_DIR)
   message(FATAL_ERROR "HELP_DIR is not set")
+endif()
+if(NOT PROJECT)
+  set(PROJECT korvane_help.hhp)
+endif()
+if(NOT SHARED_DIR)
+  set(SHARED_DIR "${HELP_DIR}")
 endif()
 
 set(failures 0)
@@ -18,7 +28,10 @@ macro(fail text)
 endmacro()
 
 # The files listed under [FILES] in the project.
-file(STRINGS "${HELP_DIR}/korvane_help.hhp" project_lines)
+if(NOT EXISTS "${HELP_DIR}/${PROJECT}")
+  message(FATAL_ERROR "${HELP_DIR}/${PROJECT} is missing")
+endif()
+file(STRINGS "${HELP_DIR}/${PROJECT}" project_lines)
 set(listed)
 set(in_files FALSE)
 foreach(line IN LISTS project_lines)
@@ -39,15 +52,15 @@ foreach(name IN ITEMS toc.hhc index.hhk)
   endif()
 endforeach()
 foreach(name IN LISTS listed)
-  if(NOT EXISTS "${HELP_DIR}/${name}")
-    fail("korvane_help.hhp lists ${name}, which does not exist")
+  if(NOT EXISTS "${HELP_DIR}/${name}" AND NOT EXISTS "${SHARED_DIR}/${name}")
+    fail("${PROJECT} lists ${name}, which does not exist")
   endif()
 endforeach()
 
 file(GLOB pages RELATIVE "${HELP_DIR}" "${HELP_DIR}/*.html")
 foreach(page IN LISTS pages)
   if(NOT page IN_LIST listed)
-    fail("${page} is not listed in korvane_help.hhp, so the help document leaves it out")
+    fail("${page} is not listed in ${PROJECT}, so the help document leaves it out")
   endif()
 endforeach()
 
@@ -102,7 +115,36 @@ foreach(sitemap IN ITEMS toc.hhc index.hhk)
   endforeach()
 endforeach()
 
+# The anchors a page defines, sorted.
+function(anchors page out)
+  file(READ "${page}" text)
+  string(REGEX MATCHALL "<a name=\"[^\"]*\"| id=\"[^\"]*\"" found "${text}")
+  list(TRANSFORM found REPLACE "^.*=\"([^\"]*)\"$" "\\1")
+  list(SORT found)
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+if(ORIGINAL_DIR)
+  file(GLOB original_pages RELATIVE "${ORIGINAL_DIR}" "${ORIGINAL_DIR}/*.html")
+  foreach(page IN LISTS original_pages)
+    if(NOT page IN_LIST pages)
+      fail("${page} of the original has no translation here")
+      continue()
+    endif()
+    anchors("${ORIGINAL_DIR}/${page}" original_anchors)
+    anchors("${HELP_DIR}/${page}" own_anchors)
+    if(NOT own_anchors STREQUAL original_anchors)
+      fail("${page} defines the anchors [${own_anchors}], the original [${original_anchors}]")
+    endif()
+  endforeach()
+  foreach(page IN LISTS pages)
+    if(NOT page IN_LIST original_pages)
+      fail("${page} has no original")
+    endif()
+  endforeach()
+endif()
+
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} broken reference(s) in the help sources")
+  message(FATAL_ERROR "${failures} fault(s) in the help sources")
 endif()
 message(STATUS "Help sources: every file, link and anchor is in place")

@@ -14,7 +14,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth
   fp-utils
-  shared-mime-info libglib2.0-bin desktop-file-utils
+  shared-mime-info libglib2.0-bin desktop-file-utils appstream
 )
 
 missing=()

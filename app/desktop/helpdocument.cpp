@@ -3,6 +3,7 @@
 
 #include "app/desktop/helpdocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,7 +19,8 @@ const char* const kInstalledDataFolder = "../share/korvane";
 QString NotFoundText(const QString& name, const QStringList& folders) {
   QString places;
   for (const QString& folder : folders) places += QDir::toNativeSeparators(folder) + u'\n';
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "HelpDocument",
              "ヘルプファイル %1 が見つかりません。\n次のフォルダを探しました:\n\n%2\n"
              "Korvane をインストールし直すか、これらのフォルダのどれかに %1 を置いてください。")
       .arg(name, places);
@@ -26,16 +28,19 @@ QString NotFoundText(const QString& name, const QStringList& folders) {
 
 QString NotOpenedText(const QString& path) {
 #ifdef Q_OS_WIN
-  const QString howToGetAViewer = QStringLiteral(
+  const QString howToGetAViewer = QCoreApplication::translate(
+      "HelpDocument",
       "Windows には CHM ファイルを表示する HTML ヘルプ ビューアが標準で入っています。"
       ".chm ファイルがそれに関連付けられているか確かめてください。");
 #else
-  const QString howToGetAViewer = QStringLiteral(
+  const QString howToGetAViewer = QCoreApplication::translate(
+      "HelpDocument",
       "CHM ビューア（xchm、kchmviewer など）と、ファイルを開く仕組み（xdg-utils）を"
       "インストールしてください。Debian や Ubuntu では次のコマンドでインストールできます:\n\n"
       "sudo apt install xchm xdg-utils");
 #endif
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "HelpDocument",
              "ヘルプファイル %1 を開けませんでした。\n"
              "CHM ファイルを表示するアプリケーションが見つかりません。\n\n%2")
       .arg(QDir::toNativeSeparators(path), howToGetAViewer);
@@ -66,12 +71,20 @@ QString FindInFolders(const QString& name, const QStringList& folders) {
   return {};
 }
 
+QString HelpDocumentName(const QString& name, Language language) {
+  if (language == Language::Japanese) return name;
+  const QString tag = u'_' + LanguageCode(language);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot < 0 ? name + tag : name.left(dot) + tag + name.mid(dot);
+}
+
 void OpenHelp(const QString& name) {
   Desktop& desktop = Desktop::Instance();
+  const QString document = HelpDocumentName(name, LanguageInUse());
   const QStringList folders = HelpFolders(QDir::currentPath(), desktop.programFolder());
-  const QString path = FindInFolders(name, folders);
+  const QString path = FindInFolders(document, folders);
   if (path.isEmpty()) {
-    desktop.showMessage(NotFoundText(name, folders));
+    desktop.showMessage(NotFoundText(document, folders));
   } else if (!desktop.openDocument(path)) {
     desktop.showMessage(NotOpenedText(path));
   }

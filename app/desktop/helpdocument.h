@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "translations/language.h"
+
 namespace korvane {
 
 // The folders the help document is looked for in, first to last, each named once: the current
@@ -18,9 +20,14 @@ QStringList HelpFolders(const QString& currentFolder, const QString& programFold
 // them holds one. A folder of that name is not the document.
 QString FindInFolders(const QString& name, const QStringList& folders);
 
-// Looks for the help document `name` and has the desktop open it. When it is found nowhere, or
-// nothing on the desktop opens it, the user is told which file was looked for and where, and
-// how to get a viewer.
+// The file name of the help document `name` in `language`: `name` itself in Japanese, the help's
+// own language; in another, `name` with "_" and the language's code before its extension, as the
+// build names the translations (korvane_help.chm, korvane_help_en.chm).
+QString HelpDocumentName(const QString& name, Language language);
+
+// Looks for the help document `name` in the language in use and has the desktop open it. When it
+// is found nowhere, or nothing on the desktop opens it, the user is told which file was looked for
+// and where, and how to get a viewer.
 void OpenHelp(const QString& name);
 
 }  // namespace korvane

@@ -13,11 +13,13 @@
 #include "app/desktop/desktop.h"
 #include "app/desktop/helpdocument.h"
 #include "tests/app/windowsfixture.h"
+#include "translations/language.h"
 
 namespace korvane {
 namespace {
 
 const QString kHelp = QStringLiteral("korvane_help.chm");
+const QString kHelpEn = QStringLiteral("korvane_help_en.chm");
 
 // Makes the folder, if need be, and an empty file called `name` in it.
 void MakeFile(const QString& folder, const QString& name) {
@@ -70,6 +72,25 @@ TEST(FindInFolders, FirstFolderHoldingTheFileWins) {
   EXPECT_EQ(FindInFolders(kHelp, {third, second}), QDir(third).filePath(kHelp));
   EXPECT_EQ(FindInFolders(kHelp, {empty, folderNamedLikeIt}), QString());
   EXPECT_EQ(FindInFolders(kHelp, {}), QString());
+}
+
+TEST(HelpDocumentName, JapaneseIsTheHelpItselfEnglishCarriesItsCodeBeforeTheExtension) {
+  const struct {
+    const char* name;
+    Language language;
+    const char* expected;
+  } cases[] = {
+      {"korvane_help.chm", Language::Japanese, "korvane_help.chm"},
+      {"korvane_help.chm", Language::English, "korvane_help_en.chm"},
+      // Only the last dot starts the extension; a name without one just gets the code.
+      {"korvane.help.chm", Language::English, "korvane.help_en.chm"},
+      {"korvane_help", Language::English, "korvane_help_en"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HelpDocumentName(QString::fromLatin1(c.name), c.language),
+              QString::fromLatin1(c.expected))
+        << c.name;
+  }
 }
 
 // An installation laid out in a temporary folder: the program in prefix/bin, its data in
@@ -161,6 +182,62 @@ TEST_F(HelpMenu, RealMessageIsAModalWarningShownAsPlainText) {
   ChooseHelp();
   EXPECT_TRUE(boxShown);
   EXPECT_TRUE(main().isVisible());
+}
+
+// The same installation with English in use, Japanese put back afterwards.
+class HelpMenuInEnglish : public HelpMenu {
+ protected:
+  HelpMenuInEnglish() { UseLanguage(Language::English); }
+  ~HelpMenuInEnglish() override { UseLanguage(Language::Japanese); }
+};
+
+TEST_F(HelpMenuInEnglish, OpensTheEnglishDocumentWithTheSameSearch) {
+  // The Japanese document in the current folder, looked in first, is not the one asked for.
+  MakeFile(work_, kHelp);
+  MakeFile(share_, kHelpEn);
+  MakeFile(bin_, kHelpEn);
+  Start();
+  ChooseHelp();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QDir(bin_).filePath(kHelpEn));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HelpMenuInEnglish, FoundNowhereNamesTheEnglishDocumentInEnglish) {
+  MakeFile(work_, kHelp);
+  Start();
+  ChooseHelp();
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  QString places;
+  for (const QString& folder : {work_, bin_, share_})
+    places += QDir::toNativeSeparators(folder) + u'\n';
+  EXPECT_EQ(messages[0], QStringLiteral("The help file korvane_help_en.chm was not found.\n"
+                                        "These folders were searched:\n\n") +
+                             places +
+                             QStringLiteral("\nReinstall Korvane, or put korvane_help_en.chm in "
+                                            "one of these folders."));
+}
+
+TEST_F(HelpMenuInEnglish, ViewerRefusingNamesTheEnglishDocumentInEnglish) {
+  MakeFile(share_, kHelpEn);
+  desktopOpens = false;
+  Start();
+  ChooseHelp();
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_EQ(messages.size(), 1u);
+  const QString path = QDir::toNativeSeparators(QDir(share_).filePath(kHelpEn));
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The help file %1 could not be opened.\n"
+                                                    "No application that shows CHM files was "
+                                                    "found.\n\n")
+                                         .arg(path)))
+      << messages[0].toStdString();
+#ifndef Q_OS_WIN
+  EXPECT_TRUE(
+      messages[0].endsWith(QStringLiteral("this command installs them:\n\n"
+                                          "sudo apt install xchm xdg-utils")))
+      << messages[0].toStdString();
+#endif
 }
 
 }  // namespace
