@@ -242,6 +242,43 @@
     </message>
 </context>
 <context>
+    <name>HelpDocument</name>
+    <message>
+        <source>ヘルプファイル %1 が見つかりません。
+次のフォルダを探しました:
+
+%2
+Korvane をインストールし直すか、これらのフォルダのどれかに %1 を置いてください。</source>
+        <translation>The help file %1 was not found.
+These folders were searched:
+
+%2
+Reinstall Korvane, or put %1 in one of these folders.</translation>
+    </message>
+    <message>
+        <source>Windows には CHM ファイルを表示する HTML ヘルプ ビューアが標準で入っています。.chm ファイルがそれに関連付けられているか確かめてください。</source>
+        <translation>Windows comes with the HTML Help viewer, which shows CHM files. Check that .chm files are associated with it.</translation>
+    </message>
+    <message>
+        <source>CHM ビューア（xchm、kchmviewer など）と、ファイルを開く仕組み（xdg-utils）をインストールしてください。Debian や Ubuntu では次のコマンドでインストールできます:
+
+sudo apt install xchm xdg-utils</source>
+        <translation>Install a CHM viewer (xchm, kchmviewer or another) and the tool that opens files (xdg-utils). On Debian or Ubuntu, this command installs them:
+
+sudo apt install xchm xdg-utils</translation>
+    </message>
+    <message>
+        <source>ヘルプファイル %1 を開けませんでした。
+CHM ファイルを表示するアプリケーションが見つかりません。
+
+%2</source>
+        <translation>The help file %1 could not be opened.
+No application that shows CHM files was found.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::DesignDocument</name>
     <message>
         <source>Korvane 設計 (*.kvd)</source>
@@ -278,43 +315,6 @@
     <message>
         <source>画像として保存</source>
         <translation>Save as Image</translation>
-    </message>
-</context>
-<context>
-    <name>HelpDocument</name>
-    <message>
-        <source>ヘルプファイル %1 が見つかりません。
-次のフォルダを探しました:
-
-%2
-Korvane をインストールし直すか、これらのフォルダのどれかに %1 を置いてください。</source>
-        <translation>The help file %1 was not found.
-These folders were searched:
-
-%2
-Reinstall Korvane, or put %1 in one of these folders.</translation>
-    </message>
-    <message>
-        <source>Windows には CHM ファイルを表示する HTML ヘルプ ビューアが標準で入っています。.chm ファイルがそれに関連付けられているか確かめてください。</source>
-        <translation>Windows comes with the HTML Help viewer, which shows CHM files. Check that .chm files are associated with it.</translation>
-    </message>
-    <message>
-        <source>CHM ビューア（xchm、kchmviewer など）と、ファイルを開く仕組み（xdg-utils）をインストールしてください。Debian や Ubuntu では次のコマンドでインストールできます:
-
-sudo apt install xchm xdg-utils</source>
-        <translation>Install a CHM viewer (xchm, kchmviewer or another) and the tool that opens files (xdg-utils). On Debian or Ubuntu, this command installs them:
-
-sudo apt install xchm xdg-utils</translation>
-    </message>
-    <message>
-        <source>ヘルプファイル %1 を開けませんでした。
-CHM ファイルを表示するアプリケーションが見つかりません。
-
-%2</source>
-        <translation>The help file %1 could not be opened.
-No application that shows CHM files was found.
-
-%2</translation>
     </message>
 </context>
 </TS>

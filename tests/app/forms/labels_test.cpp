@@ -14,7 +14,8 @@ namespace {
 class Labels : public WindowsTest {
  protected:
   // Every label of the window that the layout does not fix in size is at least as wide as its
-  // text in the font it is really drawn with (a substitute where the UI font is missing).
+  // text in the font it is really drawn with (a substitute where the UI font is missing), inside
+  // the window.
   void ExpectWholeTexts(QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
       if (IsFixedSize(*label) || label->window() != &window) continue;  // not its dialogs' labels
@@ -22,6 +23,9 @@ class Labels : public WindowsTest {
       EXPECT_GE(label->width(), textWidth)
           << window.objectName().toStdString() << " " << label->objectName().toStdString() << " \""
           << label->text().toStdString() << "\"";
+      // and the window holds the whole label.
+      const QPoint end = label->mapTo(&window, QPoint(label->width(), 0));
+      EXPECT_LE(end.x(), window.width()) << label->objectName().toStdString();
     }
   }
 };
