@@ -581,6 +581,89 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Korvane: パワーアンプ出力段の許容損失カーブと負荷線を描く設計ツール</source>
+        <translation>Korvane: a design tool that draws the allowable-dissipation curves and load lines of a power amplifier&apos;s output stage</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示して終わります。</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>版を表示して終わります。</source>
+        <translation>Displays the version and exits.</translation>
+    </message>
+    <message>
+        <source>メインウィンドウのグラフを起動時のとおりに描いて OUT に保存し、終わります。OUT の名前が .png なら 305x265 の画像、.svg ならベクター形式。</source>
+        <translation>Draws the main window&apos;s chart as at start-up, saves it to OUT and exits. OUT named .png: the 305x265 image; .svg: vectors.</translation>
+    </message>
+    <message>
+        <source>現設定での各情報 (情報ウィンドウの数値) を表示して終わります。</source>
+        <translation>Prints the design&apos;s figures (the information window&apos;s) and exits.</translation>
+    </message>
+    <message>
+        <source>SOA 解析の負荷ごとの数値を表示して終わります。解析の入力は設計ファイルの analysis から読み、ないものは既定値です。</source>
+        <translation>Prints the SOA analysis&apos;s figures for each load and exits. The analysis inputs come from the design file&apos;s analysis; those missing take their defaults.</translation>
+    </message>
+    <message>
+        <source>--analysis で負荷 N (1-3) をインピーダンスファイル FILE の曲線で解析します (周波数 Hz, |Z| Ω, 位相 °)。設計ファイルの曲線に代わります。</source>
+        <translation>With --analysis, analyses load N (1-3) with the curve of the impedance file FILE (frequency Hz, |Z| Ω, phase °), in place of the design file&apos;s curve.</translation>
+    </message>
+    <message>
+        <source>--analysis で負荷 N (1-3) を Thiele-Small モデルの曲線で解析します。例: &quot;1=Re=3.2, Le=0.6, fs=26, Qms=4, Qes=0.42, box=closed, Vas=80, Vb=30&quot; (Le は mH, Vas と Vb は L, box は free, closed か fb を添えた vented)。</source>
+        <translation>With --analysis, analyses load N (1-3) with the curve of a Thiele-Small model. Example: &quot;1=Re=3.2, Le=0.6, fs=26, Qms=4, Qes=0.42, box=closed, Vas=80, Vb=30&quot; (Le in mH, Vas and Vb in L; box free, closed, or vented with fb).</translation>
+    </message>
+    <message>
+        <source>--figures と --analysis の結果を JSON で出します。</source>
+        <translation>Prints the results of --figures and --analysis as JSON.</translation>
+    </message>
+    <message>
+        <source>表示の言語 (en: 英語, ja: 日本語)。この起動のあいだだけで、設定に残した言語は変えません。</source>
+        <translation>The language to use (en: English, ja: Japanese), for this run only; the language kept in the settings stays as it is.</translation>
+    </message>
+    <message>
+        <source>開く設計ファイル。ないときは既定値で始まります。</source>
+        <translation>The design file to open. Without one, Korvane starts from the defaults.</translation>
+    </message>
+    <message>
+        <source>Rl-%1 の Thiele-Small モデル: %2</source>
+        <translation>Thiele-Small model of Rl-%1: %2</translation>
+    </message>
+    <message>
+        <source>--lang は en か ja で指定してください: %1</source>
+        <translation>Give --lang as en or ja: %1</translation>
+    </message>
+    <message>
+        <source>設計ファイルは一つだけ指定できます: %1</source>
+        <translation>Only one design file can be given: %1</translation>
+    </message>
+    <message>
+        <source>--export-chart、--figures、--analysis は一度に一つだけ指定できます</source>
+        <translation>Only one of --export-chart, --figures and --analysis can be given at a time</translation>
+    </message>
+    <message>
+        <source>--json は --figures か --analysis と使います</source>
+        <translation>--json goes with --figures or --analysis</translation>
+    </message>
+    <message>
+        <source>--load-curve と --load-model は --analysis と使います</source>
+        <translation>--load-curve and --load-model go with --analysis</translation>
+    </message>
+    <message>
+        <source>%1 は N=値 (N は 1 から %2) の形で指定してください</source>
+        <translation>Give %1 as N=VALUE (N from 1 to %2)</translation>
+    </message>
+    <message>
+        <source>負荷 %1 の曲線が二度指定されています: %2</source>
+        <translation>The curve of load %1 is given twice: %2</translation>
+    </message>
+    <message>
+        <source>--export-chart の出力ファイルの名前は .png か .svg で終えてください: %1</source>
+        <translation>The output file of --export-chart must end in .png or .svg: %1</translation>
+    </message>
+</context>
+<context>
     <name>CurveError</name>
     <message>
         <source>インピーダンスファイル</source>
