@@ -71,7 +71,8 @@ using FigureFlag = bool (*)(const LoadFigures& load);
 using FigureWords = const char* (*)(const LoadFigures& load);
 
 // One figure and every output's way of writing it. An output carries the figures it has a
-// caption or key for, in the table's order.
+// caption or key for, in the table's order. The words are the program's own, marked for
+// translation: outputs show them through TableWords and the functions below.
 struct AnalysisFigureInfo {
   AnalysisFigure figure;
   FigureFormat format = FigureFormat::Number;
@@ -94,81 +95,89 @@ struct AnalysisFigureInfo {
 };
 
 // What the captions add to a figure of the worst device.
-inline constexpr const char* kPerDeviceWords = "1個あたり";
+inline constexpr const char* kPerDeviceWords = QT_TRANSLATE_NOOP("AnalysisFigures", "1個あたり");
 
 // What the captions say of Tc's heat sink.
-inline constexpr const char* kSharedSinkWords = "共通放熱器";
-inline constexpr const char* kOwnSinkWords = "メイン画面の Rth(c-a)";
+inline constexpr const char* kSharedSinkWords = QT_TRANSLATE_NOOP("AnalysisFigures", "共通放熱器");
+inline constexpr const char* kOwnSinkWords =
+    QT_TRANSLATE_NOOP("AnalysisFigures", "メイン画面の Rth(c-a)");
 
 // In the order of the command line's outputs; the window's rows are in the same order among
 // themselves.
 inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisFigures{{
     // The text output heads each load with it, by the load's name.
     {.figure = AnalysisFigure::LoadOhms,
-     .windowCaption = "負荷 |Z|",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "負荷 |Z|"),
      .unit = "Ω",
      .jsonKey = "load",
      .number = [](const LoadFigures& f) { return f.loadOhms; }},
     {.figure = AnalysisFigure::VpMax,
-     .windowCaption = "定格 Vp,max",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "定格 Vp,max"),
      .textCaption = "Vp,max (Vcc)",
      .unit = "V",
      .jsonKey = "vp_max",
-     .explanation = "公称の電源電圧 Vcc でクリップせずに出せる最大の振幅 (ピーク値)",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures", "公称の電源電圧 Vcc でクリップせずに出せる最大の振幅 (ピーク値)"),
      .number = [](const LoadFigures& f) { return f.vpMax; }},
     {.figure = AnalysisFigure::OutputWatts,
-     .windowCaption = "Non-Clip最大出力",
-     .textCaption = "Non-Clip最大出力",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Non-Clip最大出力"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Non-Clip最大出力"),
      .unit = "W",
      .jsonKey = "non_clip_watts",
-     .explanation = "定格 Vp,max の正弦波が負荷の抵抗分 |Z|·cos φ に出す電力",
+     .explanation = QT_TRANSLATE_NOOP("AnalysisFigures",
+                                      "定格 Vp,max の正弦波が負荷の抵抗分 |Z|·cos φ に出す電力"),
      .number = [](const LoadFigures& f) { return f.outputWatts; }},
     {.figure = AnalysisFigure::VpMaxPeak,
-     .windowCaption = "上振れ時 Vp,max",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "上振れ時 Vp,max"),
      .textCaption = "Vp,max (V_H)",
      .unit = "V",
      .jsonKey = "vp_max_peak",
-     .explanation = "電源電圧が上振れした V_H = Vcc·(1 + t/100) での最大の振幅。損失や Vce "
-                    "などのストレスはこの電源電圧で求めます",
+     .explanation =
+         QT_TRANSLATE_NOOP("AnalysisFigures",
+                           "電源電圧が上振れした V_H = Vcc·(1 + t/100) での最大の振幅。損失や Vce "
+                           "などのストレスはこの電源電圧で求めます"),
      .number = [](const LoadFigures& f) { return f.vpMaxPeak; }},
     {.figure = AnalysisFigure::PeakWatts,
-     .windowCaption = "最大瞬時損失 Ppk",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "最大瞬時損失 Ppk"),
      .textCaption = "Ppk",
      .unit = "W",
      .jsonKey = "ppk",
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.peak.watts; }},
     {.figure = AnalysisFigure::WorstOverdrive,
-     .windowCaption = "Ppk のドライブ",
-     .textCaption = "Ppk のドライブ",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Ppk のドライブ"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Ppk のドライブ"),
      .unit = "dB",
      .jsonKey = "worst_overdrive_db",
-     .explanation = "Ppk となるドライブレベル。クリップし始める点を 0 dB とします",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures", "Ppk となるドライブレベル。クリップし始める点を 0 dB とします"),
      .number = [](const LoadFigures& f) { return f.worstOverdriveDb; }},
     {.figure = AnalysisFigure::Epdr,
      .windowCaption = "EPDR",
      .textCaption = "EPDR",
      .unit = "Ω",
      .jsonKey = "epdr",
-     .explanation = "負荷の |Z| と φ だけで決まる等価ピーク損失抵抗 (Howard)",
+     .explanation = QT_TRANSLATE_NOOP("AnalysisFigures",
+                                      "負荷の |Z| と φ だけで決まる等価ピーク損失抵抗 (Howard)"),
      .number = [](const LoadFigures& f) { return f.epdr; }},
     {.figure = AnalysisFigure::IdleWatts,
-     .windowCaption = "アイドリング損失",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "アイドリング損失"),
      .textCaption = "Pidle",
      .unit = "W",
      .jsonKey = "pidle",
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.idleWatts; }},
     {.figure = AnalysisFigure::WorstMeanWatts,
-     .windowCaption = "平均損失の最大",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "平均損失の最大"),
      .textCaption = "Pmean,max",
      .unit = "W",
      .jsonKey = "pmean_max",
-     .explanation = "連続した正弦波での平均損失の、すべての出力レベルを通じた最大",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures", "連続した正弦波での平均損失の、すべての出力レベルを通じた最大"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.worstMean.watts; }},
     {.figure = AnalysisFigure::WorstMeanOutput,
-     .windowCaption = "そのときの出力",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "そのときの出力"),
      .unit = "W",
      .number = [](const LoadFigures& f) { return f.worstMean.outputWatts; }},
     {.figure = AnalysisFigure::WorstMeanVp,
@@ -177,39 +186,47 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .jsonKey = "vp_at_pmean_max",
      .number = [](const LoadFigures& f) { return f.worstMean.vp; }},
     {.figure = AnalysisFigure::EighthSineWatts,
-     .windowCaption = "1/8 出力の損失・正弦波",
-     .textCaption = "Pmean (1/8 出力, 正弦波)",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "1/8 出力の損失・正弦波"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Pmean (1/8 出力, 正弦波)"),
      .unit = "W",
      .jsonKey = "pmean_eighth_sine",
-     .explanation = "Non-Clip最大出力の 1/8 を正弦波で出すときの平均損失 (IEC 62368-1 附属書 E)",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "Non-Clip最大出力の 1/8 を正弦波で出すときの平均損失 (IEC 62368-1 附属書 E)"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.eighthSineWatts; }},
     {.figure = AnalysisFigure::EighthNoiseWatts,
-     .windowCaption = "1/8 出力の損失・ノイズ",
-     .textCaption = "Pmean (1/8 出力, ノイズ)",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "1/8 出力の損失・ノイズ"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Pmean (1/8 出力, ノイズ)"),
      .unit = "W",
      .jsonKey = "pmean_eighth_noise",
-     .explanation = "Non-Clip最大出力の 1/8 をノイズで出すときの平均損失 (IEC 62368-1 附属書 E)",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "Non-Clip最大出力の 1/8 をノイズで出すときの平均損失 (IEC 62368-1 附属書 E)"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.eighthNoiseWatts; }},
     {.figure = AnalysisFigure::RthCaMax,
      .format = FigureFormat::HeatSink,
-     .windowCaption = "必要な放熱器 Rth(c-a)",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "必要な放熱器 Rth(c-a)"),
      .textCaption = "Rth(c-a),max",
      .unit = "℃/W",
      .jsonKey = "rth_ca_max",
-     .explanation = "平均損失の最大で Tj を設計 Tj に抑える、デバイスごとの放熱器の熱抵抗の上限",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "平均損失の最大で Tj を設計 Tj に抑える、デバイスごとの放熱器の熱抵抗の上限"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.rthCaMax; },
      .flag = [](const LoadFigures& f) { return f.heatSinkSuffices; },
      .warns = [](const LoadFigures& f) { return !f.heatSinkSuffices; }},
     {.figure = AnalysisFigure::RthCaMaxEighthNoise,
      .format = FigureFormat::HeatSink,
-     .windowCaption = "1/8 ノイズの Rth(c-a)",
-     .textCaption = "Rth(c-a),max (1/8 出力, ノイズ)",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "1/8 ノイズの Rth(c-a)"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Rth(c-a),max (1/8 出力, ノイズ)"),
      .unit = "℃/W",
      .jsonKey = "rth_ca_max_eighth_noise",
-     .explanation = "1/8 出力のノイズで Tj を設計 Tj に抑える、デバイスごとの放熱器の熱抵抗の上限",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "1/8 出力のノイズで Tj を設計 Tj に抑える、デバイスごとの放熱器の熱抵抗の上限"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.rthCaMaxEighthNoise; },
      .flag = [](const LoadFigures& f) { return f.heatSinkSufficesEighthNoise; },
@@ -217,34 +234,40 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
     // The shared heat sink's figures need Rth(c-s); without it they are not worked out.
     {.figure = AnalysisFigure::RthSaMax,
      .format = FigureFormat::HeatSink,
-     .windowCaption = "共通放熱器 Rth(s-a)",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "共通放熱器 Rth(s-a)"),
      .textCaption = "Rth(s-a),max",
      .unit = "℃/W",
      .jsonKey = "rth_sa_max",
-     .explanation = "全デバイスとチャンネルが載る共通放熱器の熱抵抗の上限 (平均損失の最大)。"
-                    "Rth(c-s) を入力すると求めます",
+     .explanation =
+         QT_TRANSLATE_NOOP("AnalysisFigures",
+                           "全デバイスとチャンネルが載る共通放熱器の熱抵抗の上限 (平均損失の最大)。"
+                           "Rth(c-s) を入力すると求めます"),
      .number = [](const LoadFigures& f) { return f.rthSaMax.value_or(kNotComputed); },
      .flag = [](const LoadFigures& f) { return !(f.rthSaMax.value_or(0) < 0); },
      .warns = [](const LoadFigures& f) { return f.rthSaMax.value_or(0) < 0; },
      .computed = [](const LoadFigures& f) { return f.rthSaMax.has_value(); }},
     {.figure = AnalysisFigure::RthSaMaxEighthNoise,
      .format = FigureFormat::HeatSink,
-     .windowCaption = "1/8 ノイズの Rth(s-a)",
-     .textCaption = "Rth(s-a),max (1/8 出力, ノイズ)",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "1/8 ノイズの Rth(s-a)"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Rth(s-a),max (1/8 出力, ノイズ)"),
      .unit = "℃/W",
      .jsonKey = "rth_sa_max_eighth_noise",
-     .explanation = "1/8 出力のノイズでの共通放熱器の熱抵抗の上限。Rth(c-s) を入力すると求めます",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "1/8 出力のノイズでの共通放熱器の熱抵抗の上限。Rth(c-s) を入力すると求めます"),
      .number = [](const LoadFigures& f) { return f.rthSaMaxEighthNoise.value_or(kNotComputed); },
      .flag = [](const LoadFigures& f) { return !(f.rthSaMaxEighthNoise.value_or(0) < 0); },
      .warns = [](const LoadFigures& f) { return f.rthSaMaxEighthNoise.value_or(0) < 0; },
      .computed = [](const LoadFigures& f) { return f.rthSaMaxEighthNoise.has_value(); }},
     {.figure = AnalysisFigure::CaseTemperature,
-     .windowCaption = "ケース温度 Tc",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "ケース温度 Tc"),
      .textCaption = "Tc",
      .unit = "℃",
      .jsonKey = "tc",
-     .explanation = "平均損失の最大でのケース温度。Rth(c-s) と Rth(s-a) を入力すると共通放熱器で、"
-                    "なければメイン画面の Rth(c-a) をデバイスごとの放熱器として求めます",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "平均損失の最大でのケース温度。Rth(c-s) と Rth(s-a) を入力すると共通放熱器で、"
+         "なければメイン画面の Rth(c-a) をデバイスごとの放熱器として求めます"),
      .number = [](const LoadFigures& f) { return f.tc; },
      .qualifier =
          [](const LoadFigures& f) { return f.tcOnSharedSink ? kSharedSinkWords : kOwnSinkWords; }},
@@ -259,48 +282,52 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .textCaption = "SOA",
      .jsonKey = "safe",
      .flag = [](const LoadFigures& f) { return f.Safe(); },
-     .yes = "安全",
-     .no = "外れます"},
+     .yes = QT_TRANSLATE_NOOP("AnalysisFigures", "安全"),
+     .no = QT_TRANSLATE_NOOP("AnalysisFigures", "外れます")},
     {.figure = AnalysisFigure::OffDeviceVce,
-     .windowCaption = "オフ側の最大 Vce",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "オフ側の最大 Vce"),
      .unit = "V",
      .jsonKey = "off_device_vce_max",
-     .explanation = "電源電圧の上振れ時に、オフのデバイスにかかる最大の Vce",
+     .explanation = QT_TRANSLATE_NOOP("AnalysisFigures",
+                                      "電源電圧の上振れ時に、オフのデバイスにかかる最大の Vce"),
      .number = [](const LoadFigures& f) { return f.offDeviceVceMax; },
      .warns = [](const LoadFigures& f) { return !f.vceoCoversOffDevice; }},
     {.figure = AnalysisFigure::VceoCoversOffDevice,
      .format = FigureFormat::Flag,
-     .textCaption = "Vceo (オフ側 %1)",
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Vceo (オフ側 %1)"),
      .unit = "V",
      .jsonKey = "vceo_covers_off_device",
      .number = [](const LoadFigures& f) { return f.offDeviceVceMax; },
      .flag = [](const LoadFigures& f) { return f.vceoCoversOffDevice; },
-     .yes = "足ります",
-     .no = "足りません"},
+     .yes = QT_TRANSLATE_NOOP("AnalysisFigures", "足ります"),
+     .no = QT_TRANSLATE_NOOP("AnalysisFigures", "足りません")},
     {.figure = AnalysisFigure::TjPeak,
-     .windowCaption = "最高接合部温度 Tj,pk",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "最高接合部温度 Tj,pk"),
      .textCaption = "Tj,pk",
      .unit = "℃",
      .jsonKey = "tj_peak",
-     .explanation = "信号周波数 f の 1 周期とすべての出力レベルを通じた接合部温度の最高値。"
-                    "過渡熱抵抗で求め、ケースは平均損失での温度に保たれるとします",
+     .explanation =
+         QT_TRANSLATE_NOOP("AnalysisFigures",
+                           "信号周波数 f の 1 周期とすべての出力レベルを通じた接合部温度の最高値。"
+                           "過渡熱抵抗で求め、ケースは平均損失での温度に保たれるとします"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.thermal ? f.thermal->tjPeak : kNotComputed; },
      .warns = [](const LoadFigures& f) { return f.thermal && !f.thermal->safe; },
      .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::TjMean,
-     .windowCaption = "平均接合部温度 Tj,mean",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "平均接合部温度 Tj,mean"),
      .textCaption = "Tj,mean",
      .unit = "℃",
      .jsonKey = "tj_mean",
-     .explanation = "Tj,pk となる出力レベルでの、1 周期の接合部温度の平均",
+     .explanation = QT_TRANSLATE_NOOP("AnalysisFigures",
+                                      "Tj,pk となる出力レベルでの、1 周期の接合部温度の平均"),
      .perDevice = true,
      .number = [](const LoadFigures& f) { return f.thermal ? f.thermal->tjMean : kNotComputed; },
      .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::TjMarginMax,
-     .windowCaption = "Tj,max までの余裕",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "Tj,max までの余裕"),
      .textCaption = "Tj,max - Tj,pk",
      .unit = "℃",
      .jsonKey = "tj_margin_max",
@@ -312,8 +339,8 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::TjMarginDesign,
-     .windowCaption = "設計 Tj までの余裕",
-     .textCaption = "設計 Tj - Tj,pk",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "設計 Tj までの余裕"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "設計 Tj - Tj,pk"),
      .unit = "℃",
      .jsonKey = "tj_margin_design",
      .number =
@@ -323,12 +350,14 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .computed = [](const LoadFigures& f) { return f.thermal.has_value(); },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); }},
     {.figure = AnalysisFigure::LowestSafeHz,
-     .windowCaption = "安全な最低周波数",
-     .textCaption = "安全な最低周波数",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "安全な最低周波数"),
+     .textCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "安全な最低周波数"),
      .unit = "Hz",
      .jsonKey = "lowest_safe_hz",
-     .explanation = "5 Hz から 20 kHz のうち、これより高いすべての周波数で SOA と Tj,max を守れる"
-                    "最低の周波数。20 kHz でも守れないときは「--」です",
+     .explanation = QT_TRANSLATE_NOOP(
+         "AnalysisFigures",
+         "5 Hz から 20 kHz のうち、これより高いすべての周波数で SOA と Tj,max を守れる"
+         "最低の周波数。20 kHz でも守れないときは「--」です"),
      .number =
          [](const LoadFigures& f) {
            return f.thermal ? f.thermal->lowestSafeHz.value_or(kNotComputed) : kNotComputed;
@@ -342,11 +371,11 @@ inline constexpr std::array<AnalysisFigureInfo, kAnalysisFigureCount> kAnalysisF
      .jsonKey = "thermal_safe",
      .flag = [](const LoadFigures& f) { return f.thermal && f.thermal->safe; },
      .present = [](const LoadFigures& f) { return f.thermal.has_value(); },
-     .yes = "守れます",
-     .no = "超えます"},
+     .yes = QT_TRANSLATE_NOOP("AnalysisFigures", "守れます"),
+     .no = QT_TRANSLATE_NOOP("AnalysisFigures", "超えます")},
     {.figure = AnalysisFigure::Verdict,
      .format = FigureFormat::Verdict,
-     .windowCaption = "判定",
+     .windowCaption = QT_TRANSLATE_NOOP("AnalysisFigures", "判定"),
      .warns = [](const LoadFigures& f) { return !f.Safe() || !f.vceoCoversOffDevice; }},
 }};
 
@@ -400,6 +429,12 @@ constexpr int WindowRowOf(AnalysisFigure figure) {
 // How many significant digits the window shows: the datasheet inputs are worth no more. Its
 // tooltips and its copies carry every digit.
 inline constexpr int kWindowDigits = 4;
+
+// The table's words (a caption, a flag's answer, kPerDeviceWords ...) in the language in use.
+QString TableWords(const char* words);
+
+// The window row's tooltip in the language in use; empty where the figure has none.
+QString FigureExplanation(const AnalysisFigureInfo& info);
 
 // The window's caption of a figure, with its unit and whether it is per device: "最大瞬時損失 Ppk
 // (W, 1個あたり)". With a load, the words its case adds: "ケース温度 Tc・共通放熱器 (℃)".

@@ -67,7 +67,7 @@ class AnalysisInputError final : public std::exception {
 
   AnalysisField Field() const { return field_; }
   const std::variant<AnalysisInputProblem, CalcError>& Cause() const { return cause_; }
-  // The message for the user, in Japanese.
+  // The message for the user, in the language in use.
   QString Message() const;
   const char* what() const noexcept override { return "korvane::AnalysisInputError"; }
 

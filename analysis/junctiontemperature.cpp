@@ -3,11 +3,14 @@
 
 #include "analysis/junctiontemperature.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "analysis/drivecycle.h"
 #include "analysis/soa.h"
@@ -443,10 +446,6 @@ std::optional<double> LowestSafe(const ThermalModel& model, const LoadThermal& t
   return passing;
 }
 
-QString MillisecondsText(double seconds) {
-  return FormatNumber(std::round(seconds * 1e3 * 1e3) / 1e3) + QStringLiteral(" ms");
-}
-
 // The figures at hz alone: Tj,pk refined, Tj over its period at that drive level, and the single
 // pulses' limits with the case at worstTc.
 LoadThermal AtFrequency(const ThermalModel& model, const AnalysisInputs& in,
@@ -473,16 +472,23 @@ LoadThermal AtFrequency(const ThermalModel& model, const AnalysisInputs& in,
   }
   t.period.back().t = period;
 
-  for (double tp : kPulseSeconds) {
-    t.pulsed.push_back({tp, (in.tjMax - worstTc) / zth.At(tp), MillisecondsText(tp)});
-  }
-  const double half = period / 2;
-  t.pulsed.push_back({half, (in.tjMax - worstTc) / zth.At(half),
-                      QStringLiteral("½周期 ") + MillisecondsText(half)});
+  const auto addPulse = [&](double tp, bool halfPeriod) {
+    PulsedLimit limit{tp, (in.tjMax - worstTc) / zth.At(tp), halfPeriod, {}};
+    limit.label = PulsedLimitLabel(limit);
+    t.pulsed.push_back(std::move(limit));
+  };
+  for (double tp : kPulseSeconds) addPulse(tp, false);
+  addPulse(period / 2, true);
   return t;
 }
 
 }  // namespace
+
+QString PulsedLimitLabel(const PulsedLimit& limit) {
+  const QString ms = FormatNumber(std::round(limit.tp * 1e3 * 1e3) / 1e3) + QStringLiteral(" ms");
+  if (!limit.halfPeriod) return ms;
+  return QCoreApplication::translate("Charts", "½周期 %1").arg(ms);
+}
 
 double CasePathPerWatt(const AnalysisInputs& in) {
   if (in.rthCs && in.rthSa) return 2 * in.devices * in.channels * *in.rthSa + *in.rthCs;

@@ -33,10 +33,14 @@ struct FrequencyTemperature {
 
 // A datasheet-like single-pulse dissipation limit, Pc(tp) = (Tj,max − Tc)/Zth(tp).
 struct PulsedLimit {
-  double tp = 0;  // s
-  double pc = 0;  // W per device
-  QString label;  // "1 ms", "10 ms", "100 ms", "½周期 25 ms"
+  double tp = 0;            // s
+  double pc = 0;            // W per device
+  bool halfPeriod = false;  // half the signal's period, beside the datasheet's usual pulses
+  QString label;            // "1 ms", "10 ms", "100 ms", "½周期 25 ms", as the analysis wrote it
 };
+
+// A pulsed limit's name in the language in use, for a chart drawn after the language changed.
+QString PulsedLimitLabel(const PulsedLimit& limit);
 
 // The thermal figures of one load, and the data the window's plots draw.
 struct LoadThermal {

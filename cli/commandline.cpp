@@ -43,6 +43,7 @@ const char* const kAnalysis = "analysis";
 const char* const kJson = "json";
 const char* const kLoadCurve = "load-curve";
 const char* const kLoadModel = "load-model";
+const char* const kLang = "lang";
 
 // Qt's own options, which the application object takes out of the arguments; known here so that
 // they and their values are passed over, not taken for mistakes or a design file.
@@ -76,42 +77,59 @@ struct Parser {
     // Qt's options come with one dash ("-platform offscreen"): read every word option as a long
     // one.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Korvane: パワーアンプ出力段の許容損失カーブと負荷線を描く設計ツール"));
-    parser.addOption({{QStringLiteral("h"), QLatin1String(kHelp)},
-                      QStringLiteral("このヘルプを表示して終わります。")});
-    parser.addOption({{QStringLiteral("v"), QLatin1String(kVersionOption)},
-                      QStringLiteral("版を表示して終わります。")});
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Korvane: パワーアンプ出力段の許容損失カーブと負荷線を描く設計ツール"));
     parser.addOption(
-        {QLatin1String(kExportChart),
-         QStringLiteral("メインウィンドウのグラフを起動時のとおりに描いて OUT に保存し、"
-                        "終わります。OUT の名前が .png なら 305x265 の画像、.svg なら"
-                        "ベクター形式。"),
-         QStringLiteral("OUT")});
+        {{QStringLiteral("h"), QLatin1String(kHelp)},
+         QCoreApplication::translate("CommandLine", "このヘルプを表示して終わります。")});
+    parser.addOption({{QStringLiteral("v"), QLatin1String(kVersionOption)},
+                      QCoreApplication::translate("CommandLine", "版を表示して終わります。")});
+    parser.addOption({QLatin1String(kExportChart),
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "メインウィンドウのグラフを起動時のとおりに描いて OUT に保存し、"
+                          "終わります。OUT の名前が .png なら 305x265 の画像、.svg なら"
+                          "ベクター形式。"),
+                      QStringLiteral("OUT")});
     parser.addOption(
         {QLatin1String(kFigures),
-         QStringLiteral("現設定での各情報 (情報ウィンドウの数値) を表示して終わります。")});
+         QCoreApplication::translate(
+             "CommandLine", "現設定での各情報 (情報ウィンドウの数値) を表示して終わります。")});
     parser.addOption(
         {QLatin1String(kAnalysis),
-         QStringLiteral("SOA 解析の負荷ごとの数値を表示して終わります。解析の入力は設計ファイルの "
-                        "analysis から読み、ないものは既定値です。")});
+         QCoreApplication::translate(
+             "CommandLine",
+             "SOA 解析の負荷ごとの数値を表示して終わります。解析の入力は設計ファイルの "
+             "analysis から読み、ないものは既定値です。")});
     parser.addOption(
         {QLatin1String(kLoadCurve),
-         QStringLiteral("--analysis で負荷 N (1-3) をインピーダンスファイル FILE の曲線で"
-                        "解析します (周波数 Hz, |Z| Ω, 位相 °)。設計ファイルの曲線に代わります。"),
+         QCoreApplication::translate(
+             "CommandLine",
+             "--analysis で負荷 N (1-3) をインピーダンスファイル FILE の曲線で"
+             "解析します (周波数 Hz, |Z| Ω, 位相 °)。設計ファイルの曲線に代わります。"),
          QStringLiteral("N=FILE")});
-    parser.addOption(
-        {QLatin1String(kLoadModel),
-         QStringLiteral("--analysis で負荷 N (1-3) を Thiele-Small モデルの曲線で解析します。"
-                        "例: \"1=Re=3.2, Le=0.6, fs=26, Qms=4, Qes=0.42, box=closed, Vas=80, "
-                        "Vb=30\" (Le は mH, Vas と Vb は L, box は free, closed か fb を添えた "
-                        "vented)。"),
-         QStringLiteral("N=TEXT")});
+    parser.addOption({QLatin1String(kLoadModel),
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "--analysis で負荷 N (1-3) を Thiele-Small モデルの曲線で解析します。"
+                          "例: \"1=Re=3.2, Le=0.6, fs=26, Qms=4, Qes=0.42, box=closed, Vas=80, "
+                          "Vb=30\" (Le は mH, Vas と Vb は L, box は free, closed か fb を添えた "
+                          "vented)。"),
+                      QStringLiteral("N=TEXT")});
     parser.addOption({QLatin1String(kJson),
-                      QStringLiteral("--figures と --analysis の結果を JSON で出します。")});
-    parser.addPositionalArgument(QStringLiteral("FILE.kvd"),
-                                 QStringLiteral("開く設計ファイル。ないときは既定値で始まります。"),
-                                 QStringLiteral("[FILE.kvd]"));
+                      QCoreApplication::translate(
+                          "CommandLine", "--figures と --analysis の結果を JSON で出します。")});
+    parser.addOption(
+        {QLatin1String(kLang),
+         QCoreApplication::translate("CommandLine",
+                                     "表示の言語 (en: 英語, ja: 日本語)。この起動のあいだだけで、"
+                                     "設定に残した言語は変えません。"),
+         QStringLiteral("en|ja")});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.kvd"),
+        QCoreApplication::translate("CommandLine",
+                                    "開く設計ファイル。ないときは既定値で始まります。"),
+        QStringLiteral("[FILE.kvd]"));
     for (const char* name : kQtOptionsWithValue) {
       QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
       option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -217,7 +235,8 @@ bool ReadLoadCurves(const CommandLine& line, const Design& design,
     if (!sources[k]) continue;
     const auto curve = CurveOf(*sources[k]);
     if (const auto* error = std::get_if<ThieleSmallError>(&curve)) {
-      PrintFailure(QStringLiteral("Rl-%1 の Thiele-Small モデル: ").arg(k + 1) + error->Message());
+      PrintFailure(QCoreApplication::translate("CommandLine", "Rl-%1 の Thiele-Small モデル: %2")
+                       .arg(QString::number(k + 1), error->Message()));
       return false;
     }
     curves[k] = std::get<ImpedanceCurve>(curve);
@@ -294,6 +313,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   };
   const QCommandLineParser& p = parser.parser;
   if (!parser.parser.parse(arguments)) return mistaken(p.errorText());
+  if (p.isSet(QLatin1String(kLang))) {
+    const QString code = p.value(QLatin1String(kLang));
+    line.language = LanguageFromCode(code);
+    if (!line.language) {
+      return mistaken(
+          QCoreApplication::translate("CommandLine", "--lang は en か ja で指定してください: %1")
+              .arg(code));
+    }
+  }
   if (p.isSet(QLatin1String(kHelp))) {
     line.mode = RunMode::Help;
     return line;
@@ -304,8 +332,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   }
   const QStringList files = p.positionalArguments();
   if (files.size() > 1) {
-    return mistaken(QStringLiteral("設計ファイルは一つだけ指定できます: ") +
-                    files.join(QStringLiteral(", ")));
+    return mistaken(
+        QCoreApplication::translate("CommandLine", "設計ファイルは一つだけ指定できます: %1")
+            .arg(files.join(QStringLiteral(", "))));
   }
   line.designFile = files.value(0);
   int uses = 0;
@@ -317,12 +346,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     ++uses;
   }
   if (uses > 1) {
-    return mistaken(
-        QStringLiteral("--export-chart、--figures、--analysis は一度に一つだけ指定できます"));
+    return mistaken(QCoreApplication::translate(
+        "CommandLine", "--export-chart、--figures、--analysis は一度に一つだけ指定できます"));
   }
   line.json = p.isSet(QLatin1String(kJson));
   if (line.json && line.mode != RunMode::Figures && line.mode != RunMode::Analysis) {
-    return mistaken(QStringLiteral("--json は --figures か --analysis と使います"));
+    return mistaken(
+        QCoreApplication::translate("CommandLine", "--json は --figures か --analysis と使います"));
   }
   // N=VALUE, N a load from 1; each load given once at most.
   std::array<bool, kLoadCount> given{};
@@ -330,19 +360,21 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     for (const QString& value : p.values(QLatin1String(option))) {
       const QString shown = QStringLiteral("--%1 %2").arg(QLatin1String(option), value);
       if (line.mode != RunMode::Analysis) {
-        return mistaken(QStringLiteral("--load-curve と --load-model は --analysis と使います"));
+        return mistaken(QCoreApplication::translate(
+            "CommandLine", "--load-curve と --load-model は --analysis と使います"));
       }
       const qsizetype equals = value.indexOf(u'=');
       bool number = false;
       const int load = equals > 0 ? value.left(equals).toInt(&number) : 0;
       if (!number || load < 1 || load > int(kLoadCount) || equals + 1 >= value.size()) {
-        return mistaken(QStringLiteral("%1 は N=値 (N は 1 から %2) の形で指定してください")
-                            .arg(shown)
-                            .arg(kLoadCount));
+        return mistaken(QCoreApplication::translate(
+                            "CommandLine", "%1 は N=値 (N は 1 から %2) の形で指定してください")
+                            .arg(shown, QString::number(kLoadCount)));
       }
       if (given[std::size_t(load - 1)]) {
         return mistaken(
-            QStringLiteral("負荷 %1 の曲線が二度指定されています: %2").arg(load).arg(shown));
+            QCoreApplication::translate("CommandLine", "負荷 %1 の曲線が二度指定されています: %2")
+                .arg(QString::number(load), shown));
       }
       given[std::size_t(load - 1)] = true;
       line.loadCurves.append({std::size_t(load - 1), model, value.mid(equals + 1)});
@@ -351,12 +383,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (line.mode == RunMode::ExportChart) {
     line.output = p.value(QLatin1String(kExportChart));
     if (!ChartFormatOf(line.output)) {
-      return mistaken(
-          QStringLiteral("--export-chart の出力ファイルの名前は .png か .svg で終えてください: ") +
-          line.output);
+      return mistaken(QCoreApplication::translate(
+                          "CommandLine",
+                          "--export-chart の出力ファイルの名前は .png か .svg で終えてください: %1")
+                          .arg(line.output));
     }
   }
   return line;
+}
+
+Language LanguageOfRun(const QStringList& arguments) {
+  Parser parser;
+  parser.parser.parse(arguments);  // a mistake elsewhere is said later, in this language
+  return LanguageFromCode(parser.parser.value(QLatin1String(kLang))).value_or(KeptLanguage());
 }
 
 QStringList EarlyArguments(int argc, char** argv) {
@@ -378,7 +417,14 @@ int RunWithoutWindows(int& argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(korvane::kVersion));
   // Read again as the application has them: file names in the system's own encoding.
-  return Run(ReadCommandLine(QCoreApplication::arguments()));
+  const QStringList arguments = QCoreApplication::arguments();
+  // Before the parser is built, whose texts are made in the language in use. Japanese needs
+  // nothing installed: the texts are written in it, and Qt's own few (the parser's "Usage:")
+  // read as they always have, chosen or not.
+  if (const Language language = LanguageOfRun(arguments); language != LanguageInUse()) {
+    UseLanguage(language);
+  }
+  return Run(ReadCommandLine(arguments));
 }
 
 }  // namespace korvane

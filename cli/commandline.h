@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
+
+#include "translations/language.h"
 
 namespace korvane {
 
@@ -39,7 +42,10 @@ struct CommandLine {
   QString output;      // the chart's file, for ExportChart
   bool json = false;
   QList<LoadCurveOption> loadCurves;  // for Analysis, at most one a load
-  QString mistake;                    // what is wrong, for Mistaken
+  // --lang: the language of this run, windows and uses without them alike; the choice kept in
+  // the user's settings stays as it is. None: the kept choice.
+  std::optional<Language> language;
+  QString mistake;  // what is wrong, for Mistaken
 };
 
 // Exit statuses of the uses without a window.
@@ -50,6 +56,12 @@ inline constexpr int kExitUsage = 2;   // a command line the program does not un
 // Reads the arguments, the program's name first. Qt's own options (-platform, -style ...) are
 // passed over: the application takes them. Needs no application object.
 CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The language a run speaks: --lang's where the arguments give a valid one, else the choice kept
+// in the user's settings (Japanese where none is). Read apart from ReadCommandLine, since the
+// parser's texts (the help, its mistakes) are made in the language in use when it is built, and
+// a command line with a mistake elsewhere still has its language.
+Language LanguageOfRun(const QStringList& arguments);
 
 // The arguments as the process got them, before any application object exists: good enough to
 // tell the windows from the other uses (the options are ASCII).

@@ -3,19 +3,22 @@
 
 #include "core/calcerror.h"
 
+#include <QCoreApplication>
+
 // Every message about a conversion or the arithmetic is here.
 namespace korvane {
 
 QString CalcError::Message() const {
   switch (problem_) {
     case CalcProblem::NotANumber:
-      return QStringLiteral("'%1' は浮動小数点数ではありません").arg(detail_);
+      return QCoreApplication::translate("CalcError", "'%1' は浮動小数点数ではありません")
+          .arg(detail_);
     case CalcProblem::DivideByZero:
-      return QStringLiteral("0 による浮動小数点数除算");
+      return QCoreApplication::translate("CalcError", "0 による浮動小数点数除算");
     case CalcProblem::InvalidOperation:
-      return QStringLiteral("不正な浮動小数点数演算命令");
+      return QCoreApplication::translate("CalcError", "不正な浮動小数点数演算命令");
     case CalcProblem::Overflow:
-      return QStringLiteral("浮動小数点数のオーバーフロー");
+      return QCoreApplication::translate("CalcError", "浮動小数点数のオーバーフロー");
   }
   return QString();
 }

@@ -28,7 +28,7 @@ class CalcError final : public std::exception {
 
   CalcProblem Problem() const { return problem_; }
   const QString& Detail() const { return detail_; }
-  // The message for the user, in Japanese.
+  // The message for the user, in the language in use.
   QString Message() const;
   const char* what() const noexcept override { return "korvane::CalcError"; }
 

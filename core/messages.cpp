@@ -10,4 +10,9 @@ QString ErrorBoxText(const QString& message) {
   return message + u'.';
 }
 
+QString AsSentence(QString message) {
+  if (!message.isEmpty()) message[0] = message[0].toUpper();
+  return message;
+}
+
 }  // namespace korvane

@@ -11,4 +11,8 @@ namespace korvane {
 // character at or below the full stop in code order.
 QString ErrorBoxText(const QString& message);
 
+// A message that may open with a name worded for mid-sentence ("the design file is empty"),
+// begun as a sentence begins. Japanese has no capitals: its messages are unchanged.
+QString AsSentence(QString message);
+
 }  // namespace korvane

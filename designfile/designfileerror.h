@@ -34,7 +34,7 @@ struct DesignFileError {
   // The file as the user knows it (native separators); empty while only its bytes are known.
   QString file;
 
-  // The message for the user, in Japanese, naming the file and what is wrong.
+  // The message for the user, in the language in use, naming the file and what is wrong.
   QString Message() const;
 
   friend bool operator==(const DesignFileError&, const DesignFileError&) = default;

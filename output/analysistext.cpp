@@ -3,6 +3,7 @@
 
 #include "output/analysistext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "analysis/analysisfigures.h"
@@ -29,12 +30,12 @@ QString NumberText(const AnalysisFigureInfo& info, const LoadFigures& load) {
 QString TextLine(const AnalysisFigureInfo& info, const LoadFigures& load) {
   const QString caption = TextCaption(info, load);
   if (info.format == FigureFormat::Flag) {
-    const QString answer = QString::fromUtf8(info.flag(load) ? info.yes : info.no);
+    const QString answer = TableWords(info.flag(load) ? info.yes : info.no);
     return (info.number ? caption.arg(NumberText(info, load)) : caption) + QStringLiteral(": ") +
            answer;
   }
   QString line = caption + QStringLiteral(" = ") + NumberText(info, load);
-  if (info.perDevice) line += QStringLiteral(" (%1)").arg(QString::fromUtf8(kPerDeviceWords));
+  if (info.perDevice) line += QStringLiteral(" (%1)").arg(TableWords(kPerDeviceWords));
   return line;
 }
 
@@ -92,9 +93,11 @@ QString AnalysisText(const AnalysisResult& result) {
   const AnalysisInputs& in = result.inputs;
   QString text =
       QStringLiteral("φ = %1°, N = %2\n").arg(FormatNumber(in.phaseDeg), FormatNumber(in.devices));
-  text += QStringLiteral("V_H = %1V, Tj,max = %2℃, 設計 Tj = %3℃, k = %4%/℃\n")
+  text += QCoreApplication::translate("AnalysisText",
+                                      "V_H = %1V, Tj,max = %2℃, 設計 Tj = %3℃, k = %4%/℃")
               .arg(FormatNumber(in.HighRail()), FormatNumber(in.tjMax), FormatNumber(in.tjDesign),
-                   FormatNumber(in.sbDerating));
+                   FormatNumber(in.sbDerating)) +
+          u'\n';
   for (std::size_t k = 0; k < result.loads.size(); ++k) {
     const std::optional<LoadFigures>& load = result.loads[k];
     if (!load) {
@@ -111,7 +114,10 @@ QString AnalysisText(const AnalysisResult& result) {
     }
     // A curve load's Tj,pk at each frequency is its curve's, at the curve's points.
     if (load->thermal && !load->thermal->reported.empty()) {
-      text += QStringLiteral("  Tj,pk (周波数ごと): ") + SweepText(load->thermal->reported) + u'\n';
+      text += QStringLiteral("  ") +
+              QCoreApplication::translate("AnalysisText", "Tj,pk (周波数ごと): %1")
+                  .arg(SweepText(load->thermal->reported)) +
+              u'\n';
     }
     if (result.curves[k]) text += CurveText(*result.curves[k]);
   }
@@ -120,13 +126,17 @@ QString AnalysisText(const AnalysisResult& result) {
     for (const FosterElement& e : result.zth->network.Elements()) {
       elements += FormatNumber(e.r) + u':' + FormatNumber(e.tau);
     }
-    text += QStringLiteral("Zth (Foster R℃/W:τs) = %1, あてはめ誤差 = %2\n")
-                .arg(elements.join(QStringLiteral(", ")), FormatNumber(result.zth->maxFitError));
+    text +=
+        QCoreApplication::translate("AnalysisText", "Zth (Foster R℃/W:τs) = %1, あてはめ誤差 = %2")
+            .arg(elements.join(QStringLiteral(", ")), FormatNumber(result.zth->maxFitError)) +
+        u'\n';
     if (result.shortCircuit) {
       const ShortCircuitFigures& sc = *result.shortCircuit;
-      text += QStringLiteral("短絡: Tc = %1℃, Vce = %2V, Ic = %3A, Tj = %4℃: %5\n")
+      text += QCoreApplication::translate("AnalysisText",
+                                          "短絡: Tc = %1℃, Vce = %2V, Ic = %3A, Tj = %4℃: %5")
                   .arg(FormatNumber(sc.tc), FormatNumber(sc.vce), FormatNumber(sc.ic),
-                       FormatNumber(sc.tj), ShortCircuitText(sc, in));
+                       FormatNumber(sc.tj), ShortCircuitText(sc, in)) +
+              u'\n';
     }
   }
   return text;

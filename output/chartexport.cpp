@@ -4,6 +4,7 @@
 #include "output/chartexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -70,7 +71,8 @@ void Replay(QPainter& painter, QSize size, const CanvasLog& operations) {
 }
 
 QString CannotSave(const QString& path, const QString& reason) {
-  return QStringLiteral("'%1' を保存できません: %2").arg(QDir::toNativeSeparators(path), reason);
+  return QCoreApplication::translate("ChartExport", "'%1' を保存できません: %2")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Writes the bytes in place of the file only once all of them are written, so a failure leaves
@@ -147,11 +149,15 @@ QByteArray ChartSvg(QSize size, const CanvasLog& operations) {
 std::optional<QString> SaveChart(const QString& path, const QImage& image,
                                  const CanvasLog& operations) {
   const std::optional<ChartFormat> format = ChartFormatOf(path);
-  if (!format)
-    return CannotSave(path, QStringLiteral("名前が .png でも .svg でも終わっていません"));
+  if (!format) {
+    return CannotSave(path, QCoreApplication::translate(
+                                "ChartExport", "名前が .png でも .svg でも終わっていません"));
+  }
   const QByteArray bytes =
       *format == ChartFormat::Png ? ChartPng(image) : ChartSvg(image.size(), operations);
-  if (bytes.isEmpty()) return CannotSave(path, QStringLiteral("画像を作れません"));
+  if (bytes.isEmpty()) {
+    return CannotSave(path, QCoreApplication::translate("ChartExport", "画像を作れません"));
+  }
   return SaveBytes(path, bytes);
 }
 

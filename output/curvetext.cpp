@@ -3,6 +3,8 @@
 
 #include "output/curvetext.h"
 
+#include <QCoreApplication>
+
 #include "core/numbertext.h"
 #include "output/jsonwriting.h"
 
@@ -45,16 +47,21 @@ QByteArray CurveJson(const CurveFigures& curve) {
 }
 
 QString CurveText(const CurveFigures& curve) {
-  QString text = QStringLiteral("  インピーダンス曲線: %1 点, 判定の周波数 %2\n")
-                     .arg(curve.points.size())
-                     .arg(Hz(curve.WorstHz()));
-  text += QStringLiteral("  EPDR の最小 = %1Ω (%2)\n")
+  // Lines of the load's figures, under its own.
+  const auto line = [](const char* text) {
+    return QStringLiteral("  ") + QCoreApplication::translate("AnalysisText", text) + u'\n';
+  };
+  QString text =
+      line(QT_TRANSLATE_NOOP("AnalysisText", "インピーダンス曲線: %1 点, 判定の周波数 %2"))
+          .arg(QString::number(curve.points.size()), Hz(curve.WorstHz()));
+  text += line(QT_TRANSLATE_NOOP("AnalysisText", "EPDR の最小 = %1Ω (%2)"))
               .arg(FormatNumber(curve.MinEpdr()), Hz(curve.MinEpdrHz()));
-  text += QStringLiteral("  Ppk の最大 = %1W (1個あたり, %2)\n")
+  text += line(QT_TRANSLATE_NOOP("AnalysisText", "Ppk の最大 = %1W (1個あたり, %2)"))
               .arg(FormatNumber(curve.MaxPpk()), Hz(curve.MaxPpkHz()));
-  text += QStringLiteral("  Pmean,max の周波数 = %1\n").arg(Hz(curve.WorstMeanHz()));
+  text += line(QT_TRANSLATE_NOOP("AnalysisText", "Pmean,max の周波数 = %1"))
+              .arg(Hz(curve.WorstMeanHz()));
   if (curve.tjPeakMax && curve.tjPeakMaxHz) {
-    text += QStringLiteral("  Tj,pk の最大 = %1℃ (%2)\n")
+    text += line(QT_TRANSLATE_NOOP("AnalysisText", "Tj,pk の最大 = %1℃ (%2)"))
                 .arg(FormatNumber(*curve.tjPeakMax), Hz(*curve.tjPeakMaxHz));
   }
   return text;

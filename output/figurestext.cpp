@@ -3,22 +3,30 @@
 
 #include "output/figurestext.h"
 
+#include <QCoreApplication>
+
 #include "output/jsonwriting.h"
 
 namespace korvane {
 
 QString FiguresText(const InfoFigureTexts& figures) {
   // The information window's captions (Form3), in its order.
-  const QString row = QStringLiteral("  %1Ω時 -> %2W\n");
-  QString text = QStringLiteral("１．コレクタ損失の最大瞬時値。\n");
+  const auto line = [](const char* text) {
+    return QCoreApplication::translate("FiguresText", text) + u'\n';
+  };
+  const QString indent = QStringLiteral("  ");
+  const QString row = indent + line(QT_TRANSLATE_NOOP("FiguresText", "%1Ω時 -> %2W"));
+  QString text = line(QT_TRANSLATE_NOOP("FiguresText", "１．コレクタ損失の最大瞬時値。"));
   for (const auto& load : figures.loads) text += row.arg(load.load, load.peak);
-  text += QStringLiteral("２．正弦波を想定した場合に平均発熱量が最大になる出力と損失。\n");
-  text += QStringLiteral("  出力電圧＝%1Vrms\n").arg(figures.meanMaxVrms);
+  text += line(QT_TRANSLATE_NOOP("FiguresText",
+                                 "２．正弦波を想定した場合に平均発熱量が最大になる出力と損失。"));
+  text +=
+      indent + line(QT_TRANSLATE_NOOP("FiguresText", "出力電圧＝%1Vrms")).arg(figures.meanMaxVrms);
   for (const auto& load : figures.loads) text += row.arg(load.load, load.meanMax);
-  text += QStringLiteral("３．正弦波をNon-Clipで出しうる最大出力。\n");
+  text += line(QT_TRANSLATE_NOOP("FiguresText", "３．正弦波をNon-Clipで出しうる最大出力。"));
+  const QString clipRow = indent + line(QT_TRANSLATE_NOOP("FiguresText", "%1Ω時 -> %2W(%3Vrms)"));
   for (const auto& load : figures.loads) {
-    text += QStringLiteral("  %1Ω時 -> %2W(%3Vrms)\n")
-                .arg(load.load, load.nonClipPower, load.nonClipVrms);
+    text += clipRow.arg(load.load, load.nonClipPower, load.nonClipVrms);
   }
   return text;
 }

@@ -3,6 +3,8 @@
 
 #include "plot/curvecharts.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 #include "canvas/colors.h"
@@ -13,7 +15,8 @@ namespace korvane {
 namespace {
 
 QString NoCurveText() {
-  return QStringLiteral("負荷にインピーダンス曲線か Thiele-Small モデルを選ぶと描きます");
+  return QCoreApplication::translate(
+      "Charts", "負荷にインピーダンス曲線か Thiele-Small モデルを選ぶと描きます");
 }
 
 ChartAxis FrequencyAxis() {

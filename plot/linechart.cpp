@@ -112,9 +112,7 @@ PlotScene BuildLineChart(const LineChart& chart, QSizeF size, const QFont& font)
   const auto leftRange = RangeOf(chart.left, leftExtent);
   const auto rightRange =
       chart.right ? RangeOf(*chart.right, rightExtent) : std::optional<AxisRange>(AxisRange{});
-  const auto unmapped = [&] {
-    return MessageScene(size, font, QStringLiteral("この入力ではグラフの範囲を決められません"));
-  };
+  const auto unmapped = [&] { return MessageScene(size, font, NoRangeText()); };
   if (!xRange || !leftRange || !rightRange) return unmapped();
   const auto leftProbe = MapOf(chart.left, *leftRange, 0, 1);
   const auto rightProbe = chart.right ? MapOf(*chart.right, *rightRange, 0, 1) : leftProbe;

@@ -3,6 +3,7 @@
 
 #include "plot/phasechart.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -39,14 +40,15 @@ PlotScene BuildPhaseScene(const ChartData& data, QSizeF size, const QFont& font)
       epdrHi = std::max(epdrHi, p.epdr);
     }
   }
-  if (!any) return MessageScene(size, font, QStringLiteral("負荷がありません"));
+  if (!any)
+    return MessageScene(size, font, QCoreApplication::translate("Charts", "負荷がありません"));
   const AxisRange ppk{0, NiceCeiling(1.05 * ppkTop)};
   const AxisRange epdr{epdrLo < 0 ? -NiceCeiling(-1.05 * epdrLo) : 0, NiceCeiling(1.05 * epdrHi)};
   const int maxYLabels = std::max(2, static_cast<int>((size.height() - 5 * line) / (1.8 * line)));
   const auto ppkProbe = AxisMapping::Make(AxisScale::Linear, ppk.lo, ppk.hi, 0, 1);
   const auto epdrProbe = AxisMapping::Make(AxisScale::Linear, epdr.lo, epdr.hi, 0, 1);
   if (!ppkProbe || !epdrProbe) {
-    return MessageScene(size, font, QStringLiteral("この入力ではグラフの範囲を決められません"));
+    return MessageScene(size, font, NoRangeText());
   }
 
   PlotScene scene = EmptyScene(size, font);

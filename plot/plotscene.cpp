@@ -3,6 +3,7 @@
 
 #include "plot/plotscene.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -93,6 +94,10 @@ PlotScene MessageScene(QSizeF size, const QFont& font, const QString& message) {
   scene.strokes.push_back({frame, PlotPen(kGridMajor, 1), Qt::NoBrush, false});
   scene.labels.push_back({scene.plot, Qt::AlignCenter | Qt::TextWordWrap, message, colors::kGray});
   return scene;
+}
+
+QString NoRangeText() {
+  return QCoreApplication::translate("Charts", "この入力ではグラフの範囲を決められません");
 }
 
 }  // namespace korvane

@@ -88,6 +88,9 @@ PlotScene EmptyScene(QSizeF size, const QFont& font);
 // A chart with nothing to show yet: its frame and a line of text.
 PlotScene MessageScene(QSizeF size, const QFont& font, const QString& message);
 
+// The line a chart shows where its inputs give its axes no range, in the language in use.
+QString NoRangeText();
+
 // Bevelled joins: the curves are dense enough for them to look round, and a round or mitred join
 // costs the stroker an angle at every point.
 inline QPen PlotPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine) {

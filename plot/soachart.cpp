@@ -3,6 +3,7 @@
 
 #include "plot/soachart.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -53,11 +54,13 @@ QString LoadCaption(std::size_t k, const ChartData& data, double driveDb) {
   const std::optional<CurveFigures>& curve = data.result.curves[k];
   QString caption =
       curve
-          ? QStringLiteral("Rl-%1 曲線 %2 Hz")
+          ? QCoreApplication::translate("Charts", "Rl-%1 曲線 %2 Hz")
                 .arg(k + 1)
                 .arg(FormatNumber(RoundSignificant(curve->WorstHz(), 3)))
           : QStringLiteral("Rl-%1 %2 Ω").arg(k + 1).arg(FormatNumber(data.result.inputs.loads[k]));
-  if (std::isinf(driveDb)) return caption + QStringLiteral(" (アイドル)");
+  if (std::isinf(driveDb)) {
+    return QCoreApplication::translate("Charts", "%1 (アイドル)").arg(caption);
+  }
   const double rounded = std::round(driveDb * 100) / 100;
   if (rounded == 0) return caption;
   return caption + QStringLiteral(" (%1%2 dB)")
@@ -130,7 +133,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   const auto xProbe = AxisMapping::Make(scale, xRange.lo, xRange.hi, 0, 1);
   const auto yProbe = AxisMapping::Make(scale, yRange.lo, yRange.hi, 0, 1);
   if (!xProbe || !yProbe) {
-    return MessageScene(size, font, QStringLiteral("この入力ではグラフの範囲を決められません"));
+    return MessageScene(size, font, NoRangeText());
   }
 
   PlotScene scene = EmptyScene(size, font);
@@ -147,7 +150,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
   std::vector<LegendEntry> legend{
       {PlotPen(colors::kBlue, 1.5), false, QStringLiteral("25℃")},
       {PlotPen(colors::kRed, 1.5), false,
-       QStringLiteral("軽減後 (%1℃, Tc %2℃)")
+       QCoreApplication::translate("Charts", "軽減後 (%1℃, Tc %2℃)")
            .arg(FormatNumber(in.tempLimit), FormatNumber(RoundSignificant(derated.tc, 3)))},
   };
   if (in.secondBreakdown) {
@@ -159,17 +162,20 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
                         LoadCaption(k, data, data.loads[k]->driveDb), colors::kLoadColors[k]});
     }
   }
-  legend.push_back({ThinPen(colors::kGray, Qt::DashLine), false, QStringLiteral("φ=0 (抵抗負荷)")});
+  legend.push_back({ThinPen(colors::kGray, Qt::DashLine), false,
+                    QCoreApplication::translate("Charts", "φ=0 (抵抗負荷)")});
   const std::vector<PulsedLimit>* pulsed = PulsedForChart(data);
   if (pulsed && !pulsed->empty()) {
-    legend.push_back({ThinPen(kPulsed, Qt::DashLine), false, QStringLiteral("単発パルスの Pc")});
+    legend.push_back({ThinPen(kPulsed, Qt::DashLine), false,
+                      QCoreApplication::translate("Charts", "単発パルスの Pc")});
   }
   const std::optional<ShortCircuitFigures>& shortCircuit = data.result.shortCircuit;
   if (shortCircuit) {
     legend.push_back({PlotPen(shortCircuit->safe ? kShortCircuit : colors::kRed, 1), true,
-                      QStringLiteral("短絡")});
+                      QCoreApplication::translate("Charts", "短絡")});
   }
-  legend.push_back({PlotPen(colors::kGray, 1), true, QStringLiteral("Ppk の点")});
+  legend.push_back(
+      {PlotPen(colors::kGray, 1), true, QCoreApplication::translate("Charts", "Ppk の点")});
   const QRectF legendArea(left, kScenePad, size.width() - left - right, size.height());
   const double legendHeight = AddLegend(scene, metrics, legendArea, legend);
   scene.labels.push_back({QRectF(kScenePad, kScenePad, left - kScenePad - 6, line),
@@ -241,7 +247,8 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
     for (const PulsedLimit* limit : order) {
       const SoaBoundary bound(in.icMax, limit->pc, in.vceo, std::nullopt, 1);
       scene.strokes.push_back({polyline(OutlineFor(bound, x)), ThinPen(kPulsed, Qt::DashLine)});
-      const double width = metrics.Width(limit->label) + 2;
+      const QString label = PulsedLimitLabel(*limit);
+      const double width = metrics.Width(label) + 2;
       for (const double along : {0.97, 0.85, 0.7, 0.55, 0.4, 0.25, 0.1}) {
         const double px = scene.plot.left() + along * scene.plot.width();
         const double vceAt = x.ToValue(px);
@@ -253,7 +260,7 @@ PlotScene BuildSoaScene(const ChartData& data, AxisScale scale, QSizeF size, con
                                        [&](const QRectF& other) { return other.intersects(box); });
         if (!scene.plot.contains(box) || !free) continue;
         named.push_back(box);
-        scene.labels.push_back({box, Qt::AlignRight | Qt::AlignBottom, limit->label, kPulsed});
+        scene.labels.push_back({box, Qt::AlignRight | Qt::AlignBottom, label, kPulsed});
         break;
       }
     }

@@ -3,6 +3,8 @@
 
 #include "plot/thermalcharts.h"
 
+#include <QCoreApplication>
+
 #include "analysis/analysisfigures.h"
 #include "canvas/colors.h"
 #include "core/numbertext.h"
@@ -19,7 +21,7 @@ constexpr double kSweepFrom = 5;  // Hz, the frequency axis, as the sweep runs
 constexpr double kSweepTo = 20000;
 
 QString NoZthText() {
-  return QStringLiteral("過渡熱抵抗 (Zth) を入力すると描きます");
+  return QCoreApplication::translate("Charts", "過渡熱抵抗 (Zth) を入力すると描きます");
 }
 
 QString LoadName(std::size_t k) {
@@ -38,7 +40,7 @@ void AddLimitGuides(LineChart& chart, const LoadThermal& thermal) {
   chart.guides.push_back({Qt::Horizontal, thermal.tjMax, ThinPen(kLimitColor, Qt::DashLine),
                           QStringLiteral("Tj,max")});
   chart.guides.push_back({Qt::Horizontal, thermal.tjDesign, ThinPen(kDesignColor, Qt::DashLine),
-                          QStringLiteral("設計 Tj")});
+                          QCoreApplication::translate("Charts", "設計 Tj")});
 }
 
 ChartAxis TemperatureAxis(const QString& symbol) {
@@ -113,16 +115,19 @@ PlotScene BuildZthScene(const ChartData& data, QSizeF size, const QFont& font) {
                     PlotPen(colors::kBlue, 1.5),
                     false,
                     false,
-                    fitted ? QStringLiteral("フォスター網 (最大誤差 %1 %)")
+                    fitted ? QCoreApplication::translate("Charts", "フォスター網 (最大誤差 %1 %)")
                                  .arg(FormatNumber(RoundSignificant(100 * zth->maxFitError, 3)))
-                           : QStringLiteral("フォスター網")};
+                           : QCoreApplication::translate("Charts", "フォスター網")};
   for (std::size_t i = 0; i < zth->curveT.size() && i < zth->curveZth.size(); ++i) {
     curve.points.emplace_back(zth->curveT[i], zth->curveZth[i]);
   }
   chart.series.push_back(std::move(curve));
   if (fitted) {
-    ChartSeries points{
-        {}, PlotPen(colors::kBlack, 1), false, true, QStringLiteral("データシートの点")};
+    ChartSeries points{{},
+                       PlotPen(colors::kBlack, 1),
+                       false,
+                       true,
+                       QCoreApplication::translate("Charts", "データシートの点")};
     for (const ZthPoint& p : zth->points) points.points.emplace_back(p.t, p.r * rthJC);
     chart.series.push_back(std::move(points));
   }

@@ -29,7 +29,7 @@ struct ImpedanceFileError {
   int line = 0;  // the line at fault, from 1; 0 for the file as a whole
   QString detail;
 
-  // The message for the user, in Japanese, naming the file and the line.
+  // The message for the user, in the language in use, naming the file and the line.
   QString Message() const;
 
   friend bool operator==(const ImpedanceFileError&, const ImpedanceFileError&) = default;
@@ -54,7 +54,7 @@ struct ThieleSmallError {
   QString parameter;  // the parameter at fault, as the model's text names it ("Qes")
   QString detail;
 
-  // The message for the user, in Japanese, naming the parameter.
+  // The message for the user, in the language in use, naming the parameter.
   QString Message() const;
 
   friend bool operator==(const ThieleSmallError&, const ThieleSmallError&) = default;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "tests/analysis/analysisfixture.h"
+#include "tests/support/scopedlanguage.h"
 
 namespace korvane {
 namespace {
@@ -61,6 +62,41 @@ TEST(AnalysisFigures, VerdictInWords) {
             QStringLiteral("安全 (余裕 4.022 %)／オフ側 Vce = 118 V が Vceo を超えます"));
   EXPECT_TRUE(FigureOf(safe, AnalysisFigure::Verdict).warning);
   EXPECT_TRUE(FigureOf(safe, AnalysisFigure::OffDeviceVce).warning);
+}
+
+// In English the window's rows, their tooltips and the verdict keep the figures' numbers, units
+// and the words their case adds.
+TEST(AnalysisFigures, WordedInEnglishWhenChosen) {
+  const ScopedEnglish english;
+  LoadFigures f = testing_support::FiguresApart();
+  f.tcOnSharedSink = true;
+  f.heatSinkSuffices = false;
+  f.rthCaMax = -0.25;
+  f.verdict.safe = false;
+  f.verdict.firstLimit = SoaLimit::SecondBreakdown;
+  f.verdict.leavePoint = {25.8660611967552, 2.5278149188334};
+  f.verdict.excessPercent = 21.5319291497463;
+  f.vceoCoversOffDevice = false;
+  f.offDeviceVceMax = 118;
+  EXPECT_EQ(WindowCaption(InfoOf(AnalysisFigure::PeakWatts)),
+            QStringLiteral("Peak dissipation Ppk (W, per device)"));
+  EXPECT_EQ(WindowCaption(InfoOf(AnalysisFigure::CaseTemperature), &f),
+            QStringLiteral("Case temperature Tc, shared heat sink (℃)"));
+  EXPECT_EQ(TextCaption(InfoOf(AnalysisFigure::VceoCoversOffDevice), f),
+            QStringLiteral("Vceo (off side %1)"));
+  EXPECT_EQ(FigureExplanation(InfoOf(AnalysisFigure::WorstOverdrive)),
+            QStringLiteral("The drive level of Ppk, with 0 dB where clipping begins"));
+  EXPECT_EQ(FigureOf(f, AnalysisFigure::RthCaMax).text,
+            QStringLiteral("No heat sink can cool it (-0.25)"));
+  EXPECT_EQ(FigureOf(f, AnalysisFigure::Verdict).text,
+            QStringLiteral("Outside the SOA (second breakdown): leaves it at Vce = 25.87 V, "
+                           "Ic = 2.528 A, up to 21.53 % over; off-side Vce = 118 V exceeds Vceo"));
+  EXPECT_EQ(FigureOf(f, AnalysisFigure::VceoCoversOffDevice).text, QStringLiteral("insufficient"));
+  f.verdict.safe = true;
+  f.verdict.margin = kInfinity;
+  f.vceoCoversOffDevice = true;
+  EXPECT_EQ(VerdictText(f), QStringLiteral("Safe"));
+  EXPECT_EQ(FigureOf(f, AnalysisFigure::Safe).text, QStringLiteral("safe"));
 }
 
 // Each heat sink's figure is worded where no heat sink suffices, in red, its number kept; the

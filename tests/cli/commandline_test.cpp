@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <array>
@@ -20,6 +21,7 @@
 #include "core/designparams.h"
 #include "speaker/thielesmall.h"
 #include "tests/app/windowsfixture.h"
+#include "translations/language.h"
 
 namespace korvane {
 namespace {
@@ -101,6 +103,30 @@ TEST(CommandLine, RefusesWhatDoesNotGoTogether) {
   }
 }
 
+// --lang names the run's language; without it there is none, and the kept choice holds.
+TEST(CommandLine, ReadsTheLanguageOfTheRun) {
+  const struct {
+    QStringList arguments;
+    RunMode mode;
+    std::optional<Language> language;
+  } lines[] = {
+      {{"--figures"}, RunMode::Figures, std::nullopt},
+      {{"--lang", "en", "--figures"}, RunMode::Figures, Language::English},
+      {{"--lang=ja", "amp.kvd"}, RunMode::Windows, Language::Japanese},
+      {{"-lang", "en", "--help"}, RunMode::Help, Language::English},
+  };
+  for (const auto& l : lines) {
+    const CommandLine line = ReadCommandLine(QStringList{"korvane"} + l.arguments);
+    EXPECT_EQ(line.mode, l.mode) << l.arguments.join(' ').toStdString();
+    EXPECT_EQ(line.language, l.language) << l.arguments.join(' ').toStdString();
+  }
+  for (const char* code : {"fr", "EN", ""}) {
+    const CommandLine line = ReadCommandLine({"korvane", "--lang", code, "--figures"});
+    EXPECT_EQ(line.mode, RunMode::Mistaken) << code;
+    EXPECT_EQ(line.mistake, QStringLiteral("--lang は en か ja で指定してください: ") + code);
+  }
+}
+
 // The design the uses without a window are tried on: not the defaults, with a third load.
 const QByteArray kDesign = R"({"format": "korvane-design", "version": 1, "fields": {
   "Vcc": "35", "Rl2": "4", "Rl3": "16", "RthCA": "0.5", "VceFullScale": "60"},
@@ -129,6 +155,8 @@ class Program : public WindowsTest {
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
       environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
+    // Settings of the test's own (the kept language among them), never the user's.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     process.start(QStringLiteral(KORVANE_EXECUTABLE), arguments);
@@ -163,9 +191,66 @@ class Program : public WindowsTest {
     return labels;
   }
 
+  // Keeps a language in the settings the program is run with, as the windows' menu does.
+  void KeepInSettings(Language language) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    KeepLanguage(language);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
+  }
+
+  Language KeptInSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const Language kept = KeptLanguage();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
+    return kept;
+  }
+
   QTemporaryDir dir;
   QTemporaryDir runtime;  // private to the user, as the runtime folder must be
+  QTemporaryDir config;
 };
+
+// A run speaks --lang's language, else the kept one, else Japanese: its help (Qt's headings in
+// the same language), its text output and its messages; JSON is the same in every language.
+// --lang is for the run: the kept choice stays.
+TEST_F(Program, SpeaksTheLanguageAskedForOrKept) {
+  const Result help = Run({"--lang", "en", "--help"});
+  EXPECT_EQ(help.status, 0);
+  const QString helpText = QString::fromLocal8Bit(help.out);
+  for (const char* words : {"Usage: ", "Options:", "Displays this help and exits.",
+                            "--lang <en|ja>", "The design file to open."}) {
+    EXPECT_TRUE(helpText.contains(QLatin1String(words))) << words << helpText.toStdString();
+  }
+
+  const QString english = QStringLiteral("1. Peak instantaneous collector dissipation.\n");
+  const QString japanese = QStringLiteral("１．コレクタ損失の最大瞬時値。\n");
+  EXPECT_TRUE(QString::fromLocal8Bit(Run({"--lang", "en", "--figures"}).out).startsWith(english));
+  EXPECT_EQ(Run({"--lang", "en", "--figures", "--json"}).out, Run({"--figures", "--json"}).out);
+  const QString missing = dir.filePath(QStringLiteral("missing.kvd"));
+  const Result failed = Run({"--lang", "en", "--figures", missing});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(QString::fromLocal8Bit(failed.err)
+                  .startsWith("Cannot read '" + QDir::toNativeSeparators(missing) + "': "))
+      << failed.err.toStdString();
+
+  // A language it does not speak is a mistake, said in the language otherwise in force.
+  Result wrong = Run({"--lang", "fr", "--figures"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(wrong.out.isEmpty());
+  EXPECT_TRUE(QString::fromLocal8Bit(wrong.err).startsWith(
+      QStringLiteral("korvane: --lang は en か ja で指定してください: fr\n")))
+      << wrong.err.toStdString();
+
+  KeepInSettings(Language::English);
+  EXPECT_TRUE(QString::fromLocal8Bit(Run({"--figures"}).out).startsWith(english));
+  wrong = Run({"--lang", "fr"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(
+      QString::fromLocal8Bit(wrong.err).startsWith("korvane: Give --lang as en or ja: fr\n"))
+      << wrong.err.toStdString();
+  EXPECT_TRUE(QString::fromLocal8Bit(Run({"--lang", "ja", "--figures"}).out).startsWith(japanese));
+  EXPECT_EQ(KeptInSettings(), Language::English);
+}
 
 TEST_F(Program, HelpAndVersion) {
   const Result help = Run({"--help"});

@@ -3,6 +3,7 @@
 
 #include "core/calcerror.h"
 #include "tests/support/knownerrors.h"
+#include "tests/support/scopedlanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TEST(CalcError, EachProblemWordedExactly) {
   for (const WordingCase& c : cases) {
     EXPECT_EQ(CalcError(c.problem, c.detail).Message(), c.text) << c.text.toStdString();
   }
+}
+
+// English where it is chosen, with the text as typed; Japanese again once it is.
+TEST(CalcError, WordedInTheLanguageInUse) {
+  const CalcError notANumber = CalcError::NotANumber(QStringLiteral("3O"));
+  {
+    const ScopedEnglish english;
+    EXPECT_EQ(notANumber.Message(), QStringLiteral("'3O' is not a valid floating point value"));
+    EXPECT_EQ(CalcError::DivideByZero().Message(),
+              QStringLiteral("Floating point division by zero"));
+  }
+  EXPECT_EQ(notANumber.Message(), QStringLiteral("'3O' は浮動小数点数ではありません"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "designfile/design.h"
 #include "designfile/designfile.h"
 #include "tests/designfile/designfixture.h"
+#include "tests/support/scopedlanguage.h"
 
 namespace korvane {
 namespace {
@@ -414,6 +415,29 @@ TEST(DesignFileError, MessagesNameTheFileAndWhatIsWrong) {
             QStringLiteral("'a.kvd' の fields.Vcc が文字列ではありません"));
   EXPECT_EQ((DesignFileError{DesignFileProblem::Truncated, {}, {}}.Message()),
             QStringLiteral("設計ファイルは途中で切れています"));
+}
+
+// In English the file's name and the plain words open a sentence or sit inside one alike.
+TEST(DesignFileErrors, WordedInEnglishWhenChosen) {
+  const ScopedEnglish english;
+  const struct {
+    DesignFileError error;
+    const char* message;
+  } cases[] = {
+      {{DesignFileProblem::NotAText, "fields.Vcc", "a.kvd"},
+       "In 'a.kvd', fields.Vcc is not a string"},
+      {{DesignFileProblem::NotAText, "fields.Vcc", {}},
+       "In the design file, fields.Vcc is not a string"},
+      {{DesignFileProblem::Truncated, {}, {}}, "The design file is cut off partway"},
+      {{DesignFileProblem::Truncated, {}, "/d/100%1 amp.kvd"},
+       "'/d/100%1 amp.kvd' is cut off partway"},
+      {{DesignFileProblem::CannotRead, "No such file or directory", "b.kvd"},
+       "Cannot read 'b.kvd': No such file or directory"},
+      {{DesignFileProblem::NewerVersion, "2", "c.kvd"},
+       "'c.kvd' is a design file of a newer version (version 2). This Korvane reads up to "
+       "version 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.error.Message(), QString::fromUtf8(c.message));
 }
 
 struct UnparsedCase {

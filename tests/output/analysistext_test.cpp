@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/analysis/analysisfixture.h"
+#include "tests/support/scopedlanguage.h"
 #include "tests/support/scopedlocale.h"
 
 namespace korvane {
@@ -144,6 +145,33 @@ TEST(AnalysisText, TextAndJsonPerLoad) {
     QJsonDocument::fromJson(json, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << c.name;
   }
+}
+
+// In English each line keeps its numbers and units and the figures' own symbols; the words are
+// the field's. JSON keys and values are the same in any language.
+TEST(AnalysisText, InEnglishWhenChosen) {
+  const AnalysisResult result =
+      Result(60, 2, {testing_support::FiguresApart(), std::nullopt, FailingLoad()});
+  const QByteArray json = AnalysisJson(result);
+  const ScopedEnglish english;
+  const QString text = AnalysisText(result);
+  for (const char* line : {
+           "V_H = 44V, Tj,max = 150℃, design Tj = 125℃, k = 0.5%/℃\n",
+           "\n  Max. unclipped output = 102.5W\n",
+           "\n  Ppk = 185.25W (per device)\n",
+           "\n  Drive at Ppk = 3.5dB\n",
+           "\n  Pmean (1/8 power, noise) = 24.25W (per device)\n",
+           "\n  Tc (main window's Rth(c-a)) = 102.0625℃\n",
+           "\n  SOA: safe\n",
+           "\n  Vceo (off side 88V): sufficient\n",
+           "\nRl-2: --\n",
+           "\n  Tc (shared heat sink) = 110.5℃\n",
+           "\n  SOA: outside\n",
+           "\n  Vceo (off side 118V): insufficient\n",
+       }) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << text.toStdString();
+  }
+  EXPECT_EQ(AnalysisJson(result), json);
 }
 
 // The text follows the user's decimal separator, as the windows do; JSON is for programs, always

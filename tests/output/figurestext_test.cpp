@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scopedlanguage.h"
+
 namespace korvane {
 namespace {
 
@@ -77,6 +79,32 @@ TEST(FiguresText, TextAndJsonAreTheWindowsTexts) {
     QJsonDocument::fromJson(json, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << c.name;
   }
+}
+
+// In English the same figures, every text as the window has it; JSON is the same in any language.
+TEST(FiguresText, InEnglishWhenChosen) {
+  const InfoFigureTexts figures{{{{"8", "100", "45.5", "166.25", "36.5"},
+                                  {"0", "--", "--", "--", "--"},
+                                  {"3", "225", "121.5", "315.25", "30.75"}}},
+                                "27"};
+  const QByteArray json = FiguresJson(figures);
+  const ScopedEnglish english;
+  EXPECT_EQ(FiguresText(figures),
+            QStringLiteral("1. Peak instantaneous collector dissipation.\n"
+                           "  8Ω -> 100W\n"
+                           "  0Ω -> --W\n"
+                           "  3Ω -> 225W\n"
+                           "2. Output and dissipation where the mean heat is largest, for a sine "
+                           "wave.\n"
+                           "  Output voltage = 27Vrms\n"
+                           "  8Ω -> 45.5W\n"
+                           "  0Ω -> --W\n"
+                           "  3Ω -> 121.5W\n"
+                           "3. Largest output of a sine wave without clipping.\n"
+                           "  8Ω -> 166.25W(36.5Vrms)\n"
+                           "  0Ω -> --W(--Vrms)\n"
+                           "  3Ω -> 315.25W(30.75Vrms)\n"));
+  EXPECT_EQ(FiguresJson(figures), json);
 }
 
 }  // namespace

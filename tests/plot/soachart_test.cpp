@@ -4,6 +4,7 @@
 #include "plot/soachart.h"
 
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "analysis/analysisinputs.h"
 #include "canvas/colors.h"
 #include "core/designparams.h"
+#include "tests/support/scopedlanguage.h"
 
 namespace korvane {
 namespace {
@@ -77,6 +79,30 @@ TEST(SoaScene, MarksThePeakAndDrawsBothLinesOfTheLoad) {
   EXPECT_TRUE(marked);
   EXPECT_TRUE(solid);
   EXPECT_TRUE(dashed);
+}
+
+// A chart drawn after the language changed speaks the new one throughout, the names of the
+// single-pulse lines included, though the analysis it draws was made before the change.
+TEST(SoaScene, DrawnInTheLanguageInUse) {
+  TextDesignParams design;
+  AnalysisTexts own;
+  own.Set(AnalysisInput::ZthFoster, QStringLiteral("0.1:0.001; 0.3:0.02; 0.6:0.4"));
+  own.Set(AnalysisInput::Ilim, QStringLiteral("10"));
+  own.Set(AnalysisInput::TLimitMs, QStringLiteral("3"));
+  const ChartData data = ChartDataOf(design, own);
+  const ScopedEnglish english;
+  const PlotScene scene = BuildSoaScene(data, AxisScale::Log, QSizeF(900, 600), QFont());
+  QStringList texts;
+  for (const PlotLabel& label : scene.labels) texts << label.text;
+  for (const char* expected : {"φ=0 (resistive load)", "Single-pulse Pc", "Short circuit",
+                               "Ppk point", "½ period 25 ms"}) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+  }
+  EXPECT_TRUE(texts.filter(QStringLiteral("Derated (")).size() == 1)
+      << texts.join(u'|').toStdString();
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+  EXPECT_TRUE(texts.filter(japanese).isEmpty()) << texts.filter(japanese).join(u'|').toStdString();
 }
 
 // The linear axes hold every trajectory whole. With the mains 10 % high (the default) the rail

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "speaker/impedancefile.h"
+#include "tests/support/scopedlanguage.h"
 
 namespace korvane {
 namespace {
@@ -118,6 +119,25 @@ TEST(ImpedanceFile, RefusesFaultsNamingFileAndLine) {
     EXPECT_EQ(error->line, fault.line) << fault.name;
     EXPECT_EQ(error->Message(), fault.message) << fault.name;
   }
+}
+
+// In English the file and its line open the message, the plain words begun as a sentence; a
+// Thiele-Small parameter keeps its case.
+TEST(CurveErrors, WordedInEnglishWhenChosen) {
+  const ScopedEnglish english;
+  const struct {
+    QString message;
+    const char* english;
+  } cases[] = {
+      {ImpedanceFileError{ImpedanceFileProblem::NotANumber, "woofer.zma", 3, "8x"}.Message(),
+       "'woofer.zma', line 3: '8x' is not a number"},
+      {ImpedanceFileError{ImpedanceFileProblem::FrequencyNotRising, {}, 12, {}}.Message(),
+       "The impedance file, line 12: the frequency is not above the previous point's"},
+      {ImpedanceFileError{ImpedanceFileProblem::NoPoints, {}, 0, {}}.Message(),
+       "The impedance file has no impedance points"},
+      {ThieleSmallError{ThieleSmallProblem::Missing, "fs", {}}.Message(), "fs is missing"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.message, QString::fromUtf8(c.english));
 }
 
 // The limits hold at their edge: exactly 100 000 points are read.
