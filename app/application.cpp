@@ -26,7 +26,7 @@ int RunKorvane(int& argc, char** argv) {
   SetUpLook();
   const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
   // Before any window is built, so each is built in it.
-  UseLanguage(KeptLanguage());
+  UseLanguage(commandLine.language.value_or(KeptLanguage()));
   const QString designFile = commandLine.designFile;
   std::unique_ptr<WindowSet> windows;
   Guarded([&windows, &designFile] {

@@ -876,19 +876,19 @@
     </message>
     <message>
         <source>１．コレクタ損失の最大瞬時値。</source>
-        <translation>1. Peak instantaneous collector dissipation.</translation>
+        <translation>1. Largest instantaneous collector dissipation.</translation>
     </message>
     <message>
         <source>２．正弦波を想定した場合に平均発熱量が最大になる出力と損失。</source>
-        <translation>2. Output and dissipation where the mean heat is largest, for a sine wave.</translation>
+        <translation>2. Largest mean dissipation with a sine wave, and its output.</translation>
     </message>
     <message>
         <source>出力電圧＝%1Vrms</source>
-        <translation>Output voltage = %1Vrms</translation>
+        <translation>Vout = %1Vrms</translation>
     </message>
     <message>
         <source>３．正弦波をNon-Clipで出しうる最大出力。</source>
-        <translation>3. Largest output of a sine wave without clipping.</translation>
+        <translation>3. Largest sine output without clipping (Non-Clip).</translation>
     </message>
     <message>
         <source>%1Ω時 -&gt; %2W(%3Vrms)</source>

@@ -222,7 +222,7 @@ TEST_F(Program, SpeaksTheLanguageAskedForOrKept) {
     EXPECT_TRUE(helpText.contains(QLatin1String(words))) << words << helpText.toStdString();
   }
 
-  const QString english = QStringLiteral("1. Peak instantaneous collector dissipation.\n");
+  const QString english = QStringLiteral("1. Largest instantaneous collector dissipation.\n");
   const QString japanese = QStringLiteral("１．コレクタ損失の最大瞬時値。\n");
   EXPECT_TRUE(QString::fromLocal8Bit(Run({"--lang", "en", "--figures"}).out).startsWith(english));
   EXPECT_EQ(Run({"--lang", "en", "--figures", "--json"}).out, Run({"--figures", "--json"}).out);

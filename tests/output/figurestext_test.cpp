@@ -90,17 +90,16 @@ TEST(FiguresText, InEnglishWhenChosen) {
   const QByteArray json = FiguresJson(figures);
   const ScopedEnglish english;
   EXPECT_EQ(FiguresText(figures),
-            QStringLiteral("1. Peak instantaneous collector dissipation.\n"
+            QStringLiteral("1. Largest instantaneous collector dissipation.\n"
                            "  8Ω -> 100W\n"
                            "  0Ω -> --W\n"
                            "  3Ω -> 225W\n"
-                           "2. Output and dissipation where the mean heat is largest, for a sine "
-                           "wave.\n"
-                           "  Output voltage = 27Vrms\n"
+                           "2. Largest mean dissipation with a sine wave, and its output.\n"
+                           "  Vout = 27Vrms\n"
                            "  8Ω -> 45.5W\n"
                            "  0Ω -> --W\n"
                            "  3Ω -> 121.5W\n"
-                           "3. Largest output of a sine wave without clipping.\n"
+                           "3. Largest sine output without clipping (Non-Clip).\n"
                            "  8Ω -> 166.25W(36.5Vrms)\n"
                            "  0Ω -> --W(--Vrms)\n"
                            "  3Ω -> 315.25W(30.75Vrms)\n"));
