@@ -22,7 +22,7 @@ if(MODE STREQUAL "check")
 endif()
 execute_process(
   COMMAND "${LUPDATE}" -silent -locations none -no-obsolete -source-language ja
-          -target-language en -extensions cpp,h,ui ${folders} -ts "${ts}"
+          -target-language en -extensions cpp,h,ui -I "${SOURCE_DIR}" ${folders} -ts "${ts}"
   RESULT_VARIABLE result
   ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR errors)
