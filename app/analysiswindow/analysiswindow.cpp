@@ -4,8 +4,10 @@
 #include "app/analysiswindow/analysiswindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,11 +64,18 @@ const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
 
 // The window's own inputs in groups of their own, each with its field's name, caption and what it
-// is for; the table's order is the order on the screen.
+// is for; the table's order is the order on the screen. The words are translated where shown; a
+// caption of symbols alone reads the same in both languages.
 enum class InputGroup { LoadAndDrive, Supply, Stage, HeatSink, SecondBreakdown, Transient };
 
-constexpr const char* kGroupTitles[] = {"負荷と駆動", "電源",     "出力段",
-                                        "放熱器",     "二次降伏", "過渡熱抵抗と保護"};
+constexpr const char* kGroupTitles[] = {
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "負荷と駆動"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "電源"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "出力段"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "放熱器"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "二次降伏"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "過渡熱抵抗と保護"),
+};
 
 struct OwnField {
   AnalysisInput input;
@@ -77,70 +86,142 @@ struct OwnField {
 };
 
 constexpr OwnField kOwnFields[] = {
-    {AnalysisInput::PhaseDeg, InputGroup::LoadAndDrive, "PhaseEdit", "位相角 φ (°)",
-     "負荷インピーダンスの位相角 (-89.9〜89.9)。0 は抵抗負荷、正は誘導性 (電流が遅れる)、"
-     "負は容量性。クリップしない範囲では結果は |φ| だけで決まります"},
-    {AnalysisInput::OverdriveDb, InputGroup::LoadAndDrive, "OverdriveEdit", "オーバードライブ (dB)",
-     "クリップし始める入力よりどれだけ大きく駆動されうるか (0〜40)。損失の最大は、"
-     "この範囲のすべての駆動レベルから探します"},
-    {AnalysisInput::MainsTolPct, InputGroup::Supply, "MainsTolEdit", "電源電圧の上振れ t (%)",
-     "商用電源が高めのときに電源電圧が上がる割合 (0〜100)。損失や電圧のストレスは"
-     " Vcc × (1 + t/100) で、定格 (Non-Clip 出力) は Vcc で求めます"},
-    {AnalysisInput::Regulated, InputGroup::Supply, "RegulatedCheck", "安定化電源",
-     "オンなら電源の出力インピーダンス Ro がピークにも効きます。オフ (非安定化) なら Ro は"
-     "連続した出力にだけ効き、ピークでは平滑コンデンサが電圧を保つとします"},
-    {AnalysisInput::Devices, InputGroup::Stage, "DevicesEdit", "並列数 N",
-     "片側あたりの並列デバイス数。電流の分かれ方はエミッタ抵抗 Re と ΔVbe で決まり、"
-     "いちばん多く流れるデバイスで評価します"},
-    {AnalysisInput::EmitterRe, InputGroup::Stage, "EmitterReEdit", "エミッタ抵抗 Re (Ω)",
-     "デバイス 1 個あたりのエミッタ抵抗。並列デバイスの電流の偏りを抑え、"
-     "その電圧降下の分だけ振幅が減ります"},
-    {AnalysisInput::Iq, InputGroup::Stage, "IqEdit", "アイドリング電流 Iq (A)",
-     "デバイス 1 個あたりのアイドリング電流 (無信号時のコレクタ電流)"},
-    {AnalysisInput::DvbeMv, InputGroup::Stage, "DvbeEdit", "Vbe のばらつき ΔVbe (mV)",
-     "並列デバイスどうしの Vbe の差。Vbe の小さいデバイスほど電流を多く受けます。"
-     "N = 1 では効きません"},
+    {AnalysisInput::PhaseDeg, InputGroup::LoadAndDrive, "PhaseEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "位相角 φ (°)"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "負荷インピーダンスの位相角 (-89.9〜89.9)。0 は抵抗負荷、正は誘導性 (電流が遅れる)、"
+         "負は容量性。クリップしない範囲では結果は |φ| だけで決まります")},
+    {AnalysisInput::OverdriveDb, InputGroup::LoadAndDrive, "OverdriveEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "オーバードライブ (dB)"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "クリップし始める入力よりどれだけ大きく駆動されうるか (0〜40)。損失の最大は、"
+         "この範囲のすべての駆動レベルから探します")},
+    {AnalysisInput::MainsTolPct, InputGroup::Supply, "MainsTolEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "電源電圧の上振れ t (%)"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow",
+                       "商用電源が高めのときに電源電圧が上がる割合 (0〜100)。損失や電圧のストレスは"
+                       " Vcc × (1 + t/100) で、定格 (Non-Clip 出力) は Vcc で求めます")},
+    {AnalysisInput::Regulated, InputGroup::Supply, "RegulatedCheck",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "安定化電源"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "オンなら電源の出力インピーダンス Ro がピークにも効きます。オフ (非安定化) なら Ro は"
+         "連続した出力にだけ効き、ピークでは平滑コンデンサが電圧を保つとします")},
+    {AnalysisInput::Devices, InputGroup::Stage, "DevicesEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "並列数 N"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "片側あたりの並列デバイス数。電流の分かれ方はエミッタ抵抗 Re と ΔVbe で決まり、"
+         "いちばん多く流れるデバイスで評価します")},
+    {AnalysisInput::EmitterRe, InputGroup::Stage, "EmitterReEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "エミッタ抵抗 Re (Ω)"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow",
+                       "デバイス 1 個あたりのエミッタ抵抗。並列デバイスの電流の偏りを抑え、"
+                       "その電圧降下の分だけ振幅が減ります")},
+    {AnalysisInput::Iq, InputGroup::Stage, "IqEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "アイドリング電流 Iq (A)"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow",
+                       "デバイス 1 個あたりのアイドリング電流 (無信号時のコレクタ電流)")},
+    {AnalysisInput::DvbeMv, InputGroup::Stage, "DvbeEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "Vbe のばらつき ΔVbe (mV)"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow",
+                       "並列デバイスどうしの Vbe の差。Vbe の小さいデバイスほど電流を多く受けます。"
+                       "N = 1 では効きません")},
     {AnalysisInput::RthCs, InputGroup::HeatSink, "RthCsEdit", "Rth(c-s) (℃/W)",
-     "デバイス 1 個あたりの、ケースから放熱器まで (絶縁シートとグリス) の熱抵抗。"
-     "空欄なら共通の放熱器の Rth(s-a) は求めません"},
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow",
+                       "デバイス 1 個あたりの、ケースから放熱器まで (絶縁シートとグリス) の熱抵抗。"
+                       "空欄なら共通の放熱器の Rth(s-a) は求めません")},
     {AnalysisInput::RthSa, InputGroup::HeatSink, "RthSaEdit", "Rth(s-a) (℃/W)",
-     "全チャンネルのデバイスが共有する放熱器の、放熱器から周囲までの熱抵抗。Rth(c-s) と"
-     "両方あればケース温度をこの放熱器で求め、空欄ならメイン画面の Rth(c-a) "
-     "(デバイス 1 個あたり) で求めます"},
-    {AnalysisInput::Channels, InputGroup::HeatSink, "ChannelsEdit", "チャンネル数",
-     "共通の放熱器に載るチャンネル数 (1 以上の整数)"},
-    {AnalysisInput::TjDesign, InputGroup::HeatSink, "TjDesignEdit", "設計 Tj (℃)",
-     "放熱器を決めるときの接合部温度。上限温度より高く Tj,max 以下。空欄は Tj,max − 25 "
-     "(Tj,max = Pc(at 25℃) × Rth(j-c) + 25)"},
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "全チャンネルのデバイスが共有する放熱器の、放熱器から周囲までの熱抵抗。Rth(c-s) と"
+         "両方あればケース温度をこの放熱器で求め、空欄ならメイン画面の Rth(c-a) "
+         "(デバイス 1 個あたり) で求めます")},
+    {AnalysisInput::Channels, InputGroup::HeatSink, "ChannelsEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "チャンネル数"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "共通の放熱器に載るチャンネル数 (1 以上の整数)")},
+    {AnalysisInput::TjDesign, InputGroup::HeatSink, "TjDesignEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "設計 Tj (℃)"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "放熱器を決めるときの接合部温度。上限温度より高く Tj,max 以下。空欄は Tj,max − 25 "
+         "(Tj,max = Pc(at 25℃) × Rth(j-c) + 25)")},
     {AnalysisInput::SbV1, InputGroup::SecondBreakdown, "SbV1Edit", "S/b V1 (V)",
-     "25℃ の DC SOA の二次降伏線上の 1 点目の電圧。4 つとも空欄なら二次降伏は考えません"},
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "25℃ の DC SOA の二次降伏線上の 1 点目の電圧。4 つとも空欄なら二次降伏は考えません")},
     {AnalysisInput::SbI1, InputGroup::SecondBreakdown, "SbI1Edit", "S/b I1 (A)",
-     "二次降伏線上の 1 点目の電流"},
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "二次降伏線上の 1 点目の電流")},
     {AnalysisInput::SbV2, InputGroup::SecondBreakdown, "SbV2Edit", "S/b V2 (V)",
-     "二次降伏線上の 2 点目の電圧"},
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "二次降伏線上の 2 点目の電圧")},
     {AnalysisInput::SbI2, InputGroup::SecondBreakdown, "SbI2Edit", "S/b I2 (A)",
-     "二次降伏線上の 2 点目の電流。線は許容損失の双曲線より急に下がること (n > 1)"},
-    {AnalysisInput::SbK, InputGroup::SecondBreakdown, "SbKEdit", "S/b 軽減率 k (%/℃)",
-     "ケース温度が 25℃ を 1℃ 超えるごとに二次降伏の電流を減らす割合。空欄は 100/235 "
-     "(260℃ で 0 になる、データシートの通例)。0 で軽減なし"},
-    {AnalysisInput::ZthPoints, InputGroup::Transient, "ZthPointsEdit", "Zth の点 t:r",
-     "データシートの単発パルスの過渡熱抵抗曲線から読んだ点 (3〜12 点)。t は秒、r は Rth(j-c) "
-     "に対する比。例: 0.001:0.08, 0.01:0.3, 0.1:0.7, 1:0.97。小数点が「,」の環境では点を「;」で"
-     "区切ります。Foster 回路をあてはめて使います。Foster 回路とどちらか一方だけ。空欄なら"
-     "損失のピークを定常の許容損失と比べます (定常の上限)"},
-    {AnalysisInput::ZthFoster, InputGroup::Transient, "ZthFosterEdit", "Zth の Foster 回路 R:τ",
-     "Foster 回路の R (℃/W) と τ (秒) の組 (1〜6 組)。R の合計は Rth(j-c) に合わせます。"
-     "Zth の点とどちらか一方だけ"},
-    {AnalysisInput::FreqHz, InputGroup::Transient, "FreqEdit", "信号周波数 f (Hz)",
-     "接合部温度の時間変化を求める正弦波の周波数 (0.1 Hz〜100 kHz)。過渡熱抵抗があるときだけ"
-     "使います"},
-    {AnalysisInput::Ilim, InputGroup::Transient, "IlimEdit", "電流制限 Ilim (A)",
-     "保護回路が片側の電流を制限する値。応答時間と一緒に入力すると、出力短絡時の接合部温度を"
-     "求めます。空欄なら短絡は評価しません"},
-    {AnalysisInput::TLimitMs, InputGroup::Transient, "TLimitEdit", "保護の応答時間 (ms)",
-     "短絡してから保護回路が出力を止めるまでの時間。Ilim と一緒に入力します"},
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "二次降伏線上の 2 点目の電流。線は許容損失の双曲線より急に下がること (n > 1)")},
+    {AnalysisInput::SbK, InputGroup::SecondBreakdown, "SbKEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "S/b 軽減率 k (%/℃)"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "ケース温度が 25℃ を 1℃ 超えるごとに二次降伏の電流を減らす割合。空欄は 100/235 "
+         "(260℃ で 0 になる、データシートの通例)。0 で軽減なし")},
+    {AnalysisInput::ZthPoints, InputGroup::Transient, "ZthPointsEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "Zth の点 t:r"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "データシートの単発パルスの過渡熱抵抗曲線から読んだ点 (3〜12 点)。t は秒、r は Rth(j-c) "
+         "に対する比。例: 0.001:0.08, 0.01:0.3, 0.1:0.7, 1:0.97。小数点が「,」の環境では点を「;」で"
+         "区切ります。Foster 回路をあてはめて使います。Foster 回路とどちらか一方だけ。空欄なら"
+         "損失のピークを定常の許容損失と比べます (定常の上限)")},
+    {AnalysisInput::ZthFoster, InputGroup::Transient, "ZthFosterEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "Zth の Foster 回路 R:τ"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "Foster 回路の R (℃/W) と τ (秒) の組 (1〜6 組)。R の合計は Rth(j-c) に合わせます。"
+         "Zth の点とどちらか一方だけ")},
+    {AnalysisInput::FreqHz, InputGroup::Transient, "FreqEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "信号周波数 f (Hz)"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "接合部温度の時間変化を求める正弦波の周波数 (0.1 Hz〜100 kHz)。過渡熱抵抗があるときだけ"
+         "使います")},
+    {AnalysisInput::Ilim, InputGroup::Transient, "IlimEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "電流制限 Ilim (A)"),
+     QT_TRANSLATE_NOOP(
+         "korvane::AnalysisWindow",
+         "保護回路が片側の電流を制限する値。応答時間と一緒に入力すると、出力短絡時の接合部温度を"
+         "求めます。空欄なら短絡は評価しません")},
+    {AnalysisInput::TLimitMs, InputGroup::Transient, "TLimitEdit",
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "保護の応答時間 (ms)"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow",
+                       "短絡してから保護回路が出力を止めるまでの時間。Ilim と一緒に入力します")},
 };
 static_assert(std::size(kOwnFields) == kAnalysisInputCount, "one field per input");
+
+// The chart pages' tabs, in order; the SOA chart's page is called the same in both languages.
+constexpr const char* kTabTitles[] = {
+    "SOA",
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "接合部温度"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "過渡熱抵抗"),
+    QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "負荷の周波数特性"),
+};
+
+// The charts of the pages after the SOA chart's, as screen readers name them, page by page and
+// left to right.
+constexpr const char* kPageChartNames[][2] = {
+    {QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "1 周期の接合部温度 Tj(t)"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "周波数と最高接合部温度 Tj,pk")},
+    {QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "過渡熱抵抗 Zth(t)"), nullptr},
+    {QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "負荷の |Z| と位相角"),
+     QT_TRANSLATE_NOOP("korvane::AnalysisWindow", "周波数ごとの Ppk と EPDR")},
+};
+
+// A problem's words as its error gives them, in the language in use whenever they are asked for.
+template <typename Error>
+std::function<QString()> Telling(Error error) {
+  return [error = std::move(error)] { return error.Message(); };
+}
 
 // The regulated supply's text as its check box shows it.
 bool IsOn(const QString& text) {
@@ -154,10 +235,10 @@ QString ReadoutNumber(double value) {
 // How the point under the cursor stands against the boundary: the room left, or how far past.
 QString MarginText(double allowed, double ic) {
   if (!(ic > 0)) return QStringLiteral("--");
-  if (!(allowed > 0)) return QStringLiteral("許容電流なし");
+  if (!(allowed > 0)) return AnalysisWindow::tr("許容電流なし");
   if (allowed >= ic)
-    return QStringLiteral("余裕 %1 %").arg(ReadoutNumber((allowed / ic - 1) * 100));
-  return QStringLiteral("%1 % 超過").arg(ReadoutNumber((ic / allowed - 1) * 100));
+    return AnalysisWindow::tr("余裕 %1 %").arg(ReadoutNumber((allowed / ic - 1) * 100));
+  return AnalysisWindow::tr("%1 % 超過").arg(ReadoutNumber((ic / allowed - 1) * 100));
 }
 
 QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QString()) {
@@ -198,19 +279,16 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
                                QWidget* parent)
     : QWidget(parent, Qt::Window), design_(design), fieldCaption_(std::move(fieldCaption)) {
   setObjectName(QStringLiteral("AnalysisWindow"));
-  setWindowTitle(QStringLiteral("SOA解析"));
 
   soa_ = new PlotView(this);
   soa_->setObjectName(QStringLiteral("SoaChart"));
-  soa_->setAccessibleName(QStringLiteral("SOA と動作軌跡"));
   soa_->SetBuilder([this](QSizeF size, const QFont& font) {
-    if (!data_) return MessageScene(size, font, QStringLiteral("入力を直すとグラフを描きます"));
+    if (!data_) return MessageScene(size, font, tr("入力を直すとグラフを描きます"));
     return BuildSoaScene(*data_, Scale(), size, font);
   });
   connect(soa_, &PlotView::PointerMoved, this, &AnalysisWindow::ShowReadout);
   phase_ = new PlotView(this);
   phase_->setObjectName(QStringLiteral("PhaseChart"));
-  phase_->setAccessibleName(QStringLiteral("位相角と Ppk、EPDR"));
   phase_->setMinimumHeight(150);
   phase_->SetBuilder([this](QSizeF size, const QFont& font) {
     if (!data_) return MessageScene(size, font, QString());
@@ -230,16 +308,9 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   left->setContentsMargins(0, 0, 0, 0);
   left->addWidget(MakeInputs(), 2);
   left->addWidget(MakeAxes());
-  auto* perDevice = new QLabel(
-      QStringLiteral("損失・電流・熱抵抗は最も負担の大きいデバイス 1 個あたり "
-                     "(メイン画面の Rth(c-a) も)。Rth(s-a) だけは共通の放熱器全体の値です。"
-                     "その他の値はメイン画面から読みます。"),
-      this);
-  perDevice->setToolTip(
-      QStringLiteral("並列のデバイスは Vbe のばらつきで電流を等分しません。"
-                     "表の値は、そのうち最も多くを受け持つデバイスのものです"));
-  perDevice->setWordWrap(true);
-  left->addWidget(perDevice);
+  perDevice_ = new QLabel(this);
+  perDevice_->setWordWrap(true);
+  left->addWidget(perDevice_);
   left->addWidget(phase_, 1);
   // The SOA chart with its read-out on the first page; the charts of time and frequency on
   // pages of their own, so each keeps a useful size on a small screen.
@@ -252,25 +323,20 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   chartTabs_->setObjectName(QStringLiteral("ChartTabs"));
   chartTabs_->setDocumentMode(true);
   chartTabs_->setTabBarAutoHide(true);
-  chartTabs_->addTab(soaPage, QStringLiteral("SOA"));
+  chartTabs_->addTab(soaPage, QString());
   temperature_ = new ChartPage(this);
   temperature_->AddChart(QStringLiteral("TemperatureTimeChart"),
-                         QStringLiteral("1 周期の接合部温度 Tj(t)"),
                          Drawing(BuildTemperatureTimeScene));
   temperature_->AddChart(QStringLiteral("TemperatureFrequencyChart"),
-                         QStringLiteral("周波数と最高接合部温度 Tj,pk"),
                          Drawing(BuildTemperatureFrequencyScene));
-  chartTabs_->addTab(temperature_, QStringLiteral("接合部温度"));
+  chartTabs_->addTab(temperature_, QString());
   zth_ = new ChartPage(this);
-  zth_->AddChart(QStringLiteral("ZthChart"), QStringLiteral("過渡熱抵抗 Zth(t)"),
-                 Drawing(BuildZthScene));
-  chartTabs_->addTab(zth_, QStringLiteral("過渡熱抵抗"));
+  zth_->AddChart(QStringLiteral("ZthChart"), Drawing(BuildZthScene));
+  chartTabs_->addTab(zth_, QString());
   curves_ = new ChartPage(this);
-  curves_->AddChart(QStringLiteral("ImpedanceChart"), QStringLiteral("負荷の |Z| と位相角"),
-                    Drawing(BuildImpedanceScene));
-  curves_->AddChart(QStringLiteral("CurveStressChart"), QStringLiteral("周波数ごとの Ppk と EPDR"),
-                    Drawing(BuildCurveStressScene));
-  chartTabs_->addTab(curves_, QStringLiteral("負荷の周波数特性"));
+  curves_->AddChart(QStringLiteral("ImpedanceChart"), Drawing(BuildImpedanceScene));
+  curves_->AddChart(QStringLiteral("CurveStressChart"), Drawing(BuildCurveStressScene));
+  chartTabs_->addTab(curves_, QString());
   setAcceptDrops(true);
   auto* right = new QVBoxLayout;
   right->addWidget(chartTabs_, 1);
@@ -286,7 +352,85 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   grid->addLayout(right, 0, 1);
   grid->addLayout(statusRow, 1, 0, 1, 2);
   grid->setColumnStretch(1, 1);
+  Retranslate();
   resize(kDefaultSize);
+}
+
+void AnalysisWindow::Retranslate() {
+  setWindowTitle(tr("SOA解析"));
+  for (std::size_t group = 0; group < groups_.size(); ++group) {
+    groups_[group]->setTitle(tr(kGroupTitles[group]));
+  }
+  for (const OwnField& own : kOwnFields) {
+    const QString caption = tr(own.caption);
+    const std::size_t k = std::size_t(own.input);
+    if (captions_[k]) {
+      captions_[k]->setText(caption);
+    } else {
+      regulated_->setText(caption);
+    }
+    fields_[k]->setToolTip(tr(own.toolTip));
+    fields_[k]->setAccessibleName(caption);
+  }
+  // One caption column through every group, so the fields line up.
+  int widest = 0;
+  for (const QLabel* label : captions_) {
+    if (label) widest = std::max(widest, label->sizeHint().width());
+  }
+  for (QLabel* label : captions_) {
+    if (label) label->setMinimumWidth(widest);
+  }
+
+  axes_->setTitle(tr("軸"));
+  linear_->setText(tr("線形 (0〜2·V_H)"));
+  log_->setText(tr("両対数 (データシートの SOA と同じ)"));
+  perDevice_->setText(
+      tr("損失・電流・熱抵抗は最も負担の大きいデバイス 1 個あたり "
+         "(メイン画面の Rth(c-a) も)。Rth(s-a) だけは共通の放熱器全体の値です。"
+         "その他の値はメイン画面から読みます。"));
+  perDevice_->setToolTip(
+      tr("並列のデバイスは Vbe のばらつきで電流を等分しません。"
+         "表の値は、そのうち最も多くを受け持つデバイスのものです"));
+
+  soa_->setAccessibleName(tr("SOA と動作軌跡"));
+  readout_.allowedCaption->setText(tr("許容Ic="));
+  readout_.allowed->setAccessibleDescription(tr("許容Ic (A)"));
+  readout_.allowed->setToolTip(tr("その Vce で赤の境界 (軽減後) が許す電流"));
+  readout_.margin->setAccessibleDescription(tr("余裕"));
+  phase_->setAccessibleName(tr("位相角と Ppk、EPDR"));
+  for (int tab = 0; tab < chartTabs_->count(); ++tab) {
+    chartTabs_->setTabText(tab, tr(kTabTitles[tab]));
+  }
+  const ChartPage* pages[] = {temperature_, zth_, curves_};
+  for (std::size_t page = 0; page < std::size(pages); ++page) {
+    const std::vector<PlotView*>& charts = pages[page]->Charts();
+    for (std::size_t chart = 0; chart < charts.size(); ++chart) {
+      charts[chart]->setAccessibleName(tr(kPageChartNames[page][chart]));
+    }
+  }
+
+  table_->setAccessibleName(tr("負荷ごとの数値"));
+  // The captions without a load's case; the figures shown add it where they have one.
+  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+    if (!info.windowCaption) continue;
+    QTableWidgetItem* caption = table_->verticalHeaderItem(WindowRowOf(info.figure));
+    caption->setText(WindowCaption(info));
+    if (info.explanation) {
+      caption->setToolTip(QCoreApplication::translate("AnalysisFigures", info.explanation));
+    }
+  }
+}
+
+void AnalysisWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    // What the window shows, worded again from the same figures and problem.
+    const bool calculating = calculatingNoted_;
+    if (problem_) TellProblem();
+    if (calculating) NoteCalculating();
+    Show();
+  }
+  QWidget::changeEvent(event);
 }
 
 QWidget* AnalysisWindow::MakeInputs() {
@@ -296,18 +440,17 @@ QWidget* AnalysisWindow::MakeInputs() {
   column->setContentsMargins(0, 0, 0, 0);
   QFormLayout* form = nullptr;
   std::optional<InputGroup> group;
-  std::vector<QLabel*> captions;
   for (const OwnField& own : kOwnFields) {
     if (own.group != group) {
       group = own.group;
-      auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[std::size_t(own.group)]), inputs);
+      auto* box = new QGroupBox(inputs);
+      groups_.push_back(box);
       column->addWidget(box);
       form = new QFormLayout(box);
     }
-    const QString caption = QString::fromUtf8(own.caption);
     QWidget* field = nullptr;
     if (own.input == AnalysisInput::Regulated) {
-      regulated_ = new QCheckBox(caption, inputs);
+      regulated_ = new QCheckBox(inputs);
       regulatedText_ = LocalDefaultText(own.input);
       regulated_->setChecked(IsOn(regulatedText_));
       connect(regulated_, &QCheckBox::toggled, this, [this](bool on) {
@@ -321,15 +464,13 @@ QWidget* AnalysisWindow::MakeInputs() {
       auto* edit = new QLineEdit(LocalDefaultText(own.input), inputs);
       connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recalculate);
       connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::TextsChanged);
-      auto* label = new QLabel(caption, inputs);
+      auto* label = new QLabel(inputs);
       label->setBuddy(edit);
-      captions.push_back(label);
+      captions_[std::size_t(own.input)] = label;
       form->addRow(label, edit);
       field = edit;
     }
     field->setObjectName(QString::fromLatin1(own.objectName));
-    field->setToolTip(QString::fromUtf8(own.toolTip));
-    field->setAccessibleName(caption);
     fields_[std::size_t(own.input)] = field;
   }
   // Where each load comes from, under the load and its drive.
@@ -340,12 +481,8 @@ QWidget* AnalysisWindow::MakeInputs() {
     emit TextsChanged();
   });
   connect(sources_, &LoadSourceRows::Refused, this,
-          [this](const QString& message) { ShowProblem(std::nullopt, message); });
+          [this](const ImpedanceFileError& error) { ShowProblem(std::nullopt, Telling(error)); });
   column->addStretch();
-  // One caption column through every group, so the fields line up.
-  int widest = 0;
-  for (const QLabel* label : captions) widest = std::max(widest, label->sizeHint().width());
-  for (QLabel* label : captions) label->setMinimumWidth(widest);
 
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("InputsArea"));
@@ -357,39 +494,43 @@ QWidget* AnalysisWindow::MakeInputs() {
 }
 
 QWidget* AnalysisWindow::MakeAxes() {
-  auto* axes = new QGroupBox(QStringLiteral("軸"), this);
-  auto* layout = new QVBoxLayout(axes);
-  linear_ = new QRadioButton(QStringLiteral("線形 (0〜2·V_H)"), axes);
+  axes_ = new QGroupBox(this);
+  auto* layout = new QVBoxLayout(axes_);
+  linear_ = new QRadioButton(axes_);
   linear_->setObjectName(QStringLiteral("LinearAxes"));
-  log_ = new QRadioButton(QStringLiteral("両対数 (データシートの SOA と同じ)"), axes);
+  log_ = new QRadioButton(axes_);
   log_->setObjectName(QStringLiteral("LogAxes"));
   linear_->setChecked(true);
   layout->addWidget(linear_);
   layout->addWidget(log_);
   connect(linear_, &QRadioButton::toggled, this, [this] { soa_->Invalidate(); });
-  return axes;
+  return axes_;
 }
 
 QLayout* AnalysisWindow::MakeReadout() {
   auto* row = new QHBoxLayout;
-  const auto readoutField = [&](const char* caption, const char* name, const char* unit,
+  // The symbols and units read the same in both languages; the words are set by Retranslate.
+  const auto readoutField = [&](QLabel* caption, const char* name, const char* unit,
                                 const char* heard) {
-    if (caption[0]) row->addWidget(new QLabel(QString::fromUtf8(caption), this));
+    if (caption) row->addWidget(caption);
     QLabel* value = NamedLabel(name, this);
     value->setMinimumWidth(48);  // so the row does not jump as the figures change
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setAccessibleDescription(QString::fromUtf8(heard));
+    if (heard) value->setAccessibleDescription(QString::fromUtf8(heard));
     row->addWidget(value);
     if (unit[0]) row->addWidget(new QLabel(QString::fromUtf8(unit), this));
     row->addSpacing(10);
     return value;
   };
-  readout_.vce = readoutField("Vce=", "ReadVce", "V", "Vce (V)");
-  readout_.ic = readoutField("Ic=", "ReadIc", "A", "Ic (A)");
-  readout_.power = readoutField("Vce·Ic=", "ReadPower", "W", "Vce·Ic (W)");
-  readout_.allowed = readoutField("許容Ic=", "ReadAllowed", "A", "許容Ic (A)");
-  readout_.allowed->setToolTip(QStringLiteral("その Vce で赤の境界 (軽減後) が許す電流"));
-  readout_.margin = readoutField("", "ReadMargin", "", "余裕");
+  const auto symbol = [this](const char* text) {
+    return new QLabel(QString::fromUtf8(text), this);
+  };
+  readout_.vce = readoutField(symbol("Vce="), "ReadVce", "V", "Vce (V)");
+  readout_.ic = readoutField(symbol("Ic="), "ReadIc", "A", "Ic (A)");
+  readout_.power = readoutField(symbol("Vce·Ic="), "ReadPower", "W", "Vce·Ic (W)");
+  readout_.allowedCaption = new QLabel(this);
+  readout_.allowed = readoutField(readout_.allowedCaption, "ReadAllowed", "A", nullptr);
+  readout_.margin = readoutField(nullptr, "ReadMargin", "", nullptr);
   row->addStretch();
   return row;
 }
@@ -397,14 +538,11 @@ QLayout* AnalysisWindow::MakeReadout() {
 QWidget* AnalysisWindow::MakeTable() {
   table_ = new FiguresTable(this);
   table_->setObjectName(QStringLiteral("FiguresTable"));
-  table_->setAccessibleName(QStringLiteral("負荷ごとの数値"));
   table_->setRowCount(int(kWindowFigureCount));
   table_->setColumnCount(int(kLoadCount));
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
-    if (!info.windowCaption) continue;
-    auto* caption = new QTableWidgetItem(WindowCaption(info));
-    if (info.explanation) caption->setToolTip(QString::fromUtf8(info.explanation));
-    table_->setVerticalHeaderItem(WindowRowOf(info.figure), caption);
+    if (info.windowCaption)
+      table_->setVerticalHeaderItem(WindowRowOf(info.figure), new QTableWidgetItem);
   }
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     auto* header = new QTableWidgetItem(QStringLiteral("Rl-%1").arg(k + 1));
@@ -538,13 +676,15 @@ void AnalysisWindow::dropEvent(QDropEvent* event) {
   std::optional<std::size_t> load = sources_->LoadAt(event->position().toPoint());
   if (!load) load = sources_->FirstPlainLoad();
   if (!load) {
-    ShowProblem(std::nullopt,
-                QStringLiteral("どの負荷に読み込むかわかりません。"
-                               "負荷の周波数特性の、その負荷の行にドロップしてください"));
+    ShowProblem(std::nullopt, [] {
+      return tr(
+          "どの負荷に読み込むかわかりません。"
+          "負荷の周波数特性の、その負荷の行にドロップしてください");
+    });
     return;
   }
   if (const auto refused = sources_->ReadFile(*load, urls.front().toLocalFile())) {
-    ShowProblem(std::nullopt, *refused);
+    ShowProblem(std::nullopt, Telling(*refused));
   }
 }
 
@@ -553,10 +693,10 @@ void AnalysisWindow::Calculate() {
   try {
     in = ReadAnalysisInputs(design_, Texts());
   } catch (const AnalysisInputError& error) {
-    ShowProblem(error.Field(), error.Message());
+    ShowProblem(error.Field(), Telling(error));
     return;
   } catch (const CalcError& error) {
-    ShowProblem(std::nullopt, error.Message());
+    ShowProblem(std::nullopt, Telling(error));
     return;
   }
   const LoadCurveSources sources = sources_->Sources();
@@ -564,8 +704,7 @@ void AnalysisWindow::Calculate() {
     if (!sources[k]) continue;
     auto curve = CurveOf(*sources[k]);
     if (const auto* error = std::get_if<ThieleSmallError>(&curve)) {
-      ShowProblem(std::nullopt, error->Message());
-      sources_->MarkModel(k, error->Message());
+      ShowProblem(std::nullopt, Telling(*error), k);
       return;
     }
     in.curves[k] = std::move(std::get<ImpedanceCurve>(curve));
@@ -579,7 +718,7 @@ void AnalysisWindow::Calculate() {
   }
   // Curves take longer than a frame: worked out in the background while the window answers,
   // the last figures shown until then. One at a time; a change meanwhile is worked out after.
-  statusField_->setText(QStringLiteral("負荷の周波数特性を計算しています…"));
+  NoteCalculating();
   if (worker_.valid()) {
     rerun_ = true;
     return;
@@ -624,7 +763,7 @@ AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweep
       data.sweeps[k] = sweep->points;
     }
   } catch (const CalcError& error) {
-    computed.problem = error.Message();
+    computed.problem = error;
     return computed;
   }
   computed.sweeps = std::move(sweeps);
@@ -640,6 +779,7 @@ void AnalysisWindow::Finished(int generation, Computed computed) {
   }
   if (generation != generation_) return;
   statusField_->clear();
+  calculatingNoted_ = false;
   if (computed.failure) {
     Guarded([&] { std::rethrow_exception(computed.failure); });
     return;
@@ -649,18 +789,24 @@ void AnalysisWindow::Finished(int generation, Computed computed) {
 
 void AnalysisWindow::Apply(Computed computed) {
   if (computed.problem) {
-    ShowProblem(std::nullopt, *computed.problem);
+    ShowProblem(std::nullopt, Telling(*computed.problem));
     return;
   }
   sweeps_ = std::move(computed.sweeps);
   data_ = std::move(computed.data);
+  problem_.reset();
   ClearMarks();
-  ShowFigures();
+  Show();
+}
+
+void AnalysisWindow::Show() {
+  if (data_) ShowFigures();
   soa_->Invalidate();
   phase_->Invalidate();
   temperature_->Invalidate();
   zth_->Invalidate();
   curves_->Invalidate();
+  if (pointer_) ShowReadout(pointer_);
 }
 
 void AnalysisWindow::ShowFigures() {
@@ -730,22 +876,38 @@ void AnalysisWindow::FitWordRows() {
   if (changed) table_->updateGeometry();
 }
 
-void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field, const QString& message) {
+void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field,
+                                 std::function<QString()> message,
+                                 std::optional<std::size_t> model) {
+  problem_ = Problem{std::move(field), std::move(message), model};
+  TellProblem();
+}
+
+void AnalysisWindow::TellProblem() {
   ClearMarks();
+  const QString message = problem_->message();
   status_->setText(message);
-  if (!field) return;
-  if (const auto* own = std::get_if<AnalysisInput>(&*field)) {
+  if (problem_->model) sources_->MarkModel(*problem_->model, message);
+  if (!problem_->field) return;
+  const AnalysisField& field = *problem_->field;
+  if (const auto* own = std::get_if<AnalysisInput>(&field)) {
     QWidget* marked = fields_[std::size_t(*own)];
     MarkInvalid(*marked, message);
-    statusField_->setText(QStringLiteral("入力欄: %1").arg(marked->accessibleName()));
+    statusField_->setText(tr("入力欄: %1").arg(marked->accessibleName()));
   } else if (fieldCaption_) {
     // The main window's fields are not marked: that window stays as it is.
-    statusField_->setText(QStringLiteral("入力欄: メイン画面の %1")
-                              .arg(fieldCaption_(std::get<DesignInput>(*field))));
+    statusField_->setText(
+        tr("入力欄: メイン画面の %1").arg(fieldCaption_(std::get<DesignInput>(field))));
   }
 }
 
+void AnalysisWindow::NoteCalculating() {
+  statusField_->setText(tr("負荷の周波数特性を計算しています…"));
+  calculatingNoted_ = true;
+}
+
 void AnalysisWindow::ClearMarks() {
+  calculatingNoted_ = false;
   for (QWidget* field : fields_) ClearInvalid(*field);
   sources_->ClearMarks();
   // Clearing an empty label would still paint it, and the window under it, again.
@@ -755,6 +917,7 @@ void AnalysisWindow::ClearMarks() {
 }
 
 void AnalysisWindow::ShowReadout(std::optional<QPointF> position) {
+  pointer_ = position;
   const PlotScene& scene = soa_->Scene();
   if (!position || !data_ || !scene.x || !scene.y || !scene.plot.contains(*position)) {
     for (QLabel* label :

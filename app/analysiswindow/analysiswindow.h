@@ -10,14 +10,17 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <vector>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/trajectory.h"
 #include "app/analysiswindow/loadsources.h"
 #include "app/analysiswindow/plotview.h"
+#include "core/calcerror.h"
 #include "plot/axismapping.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -34,7 +37,8 @@ class FiguresTable;
 // scrolls. Modeless and resizable.
 // It recalculates from every input whenever it is shown, whenever one of its own inputs changes
 // and whenever its owner says the main chart was redrawn. A text that does not read marks its
-// field and says why in the status line; the last good figures and charts stay.
+// field and says why in the status line; the last good figures and charts stay. A change of
+// language words everything again, from the same figures and problem, touching no input.
 class AnalysisWindow final : public QWidget {
   Q_OBJECT
 
@@ -70,6 +74,7 @@ class AnalysisWindow final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // An impedance curve's file dropped on a load's row, or anywhere for the first plain load.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -84,11 +89,26 @@ class AnalysisWindow final : public QWidget {
   QLayout* MakeReadout();
   QWidget* MakeTable();
   QLineEdit* Edit(AnalysisInput input) const;  // none for the regulated supply
+  // Sets every text of the window's own in the language in use: at construction and again when
+  // the language changes.
+  void Retranslate();
   void FitOnScreen();
   void Calculate();
+  // Shows the figures, the charts and the read-out of the point under the pointer, from data_.
+  void Show();
   void ShowFigures();
   void FitWordRows();
-  void ShowProblem(std::optional<AnalysisField> field, const QString& message);
+  // What the status line says is wrong: worded when shown, so that it can be told again in
+  // another language.
+  struct Problem {
+    std::optional<AnalysisField> field;
+    std::function<QString()> message;
+    std::optional<std::size_t> model;  // the load whose Thiele-Small text it is about
+  };
+  void ShowProblem(std::optional<AnalysisField> field, std::function<QString()> message,
+                   std::optional<std::size_t> model = std::nullopt);
+  void TellProblem();
+  void NoteCalculating();
   void ClearMarks();
   void ShowReadout(std::optional<QPointF> position);
   AxisScale Scale() const;
@@ -98,8 +118,11 @@ class AnalysisWindow final : public QWidget {
   // Each input's field: an edit box, or for the regulated supply a check box, whose text is kept
   // apart as given (a design file may hold it in some other form than "0" or "1").
   std::array<QWidget*, kAnalysisInputCount> fields_{};
+  std::array<QLabel*, kAnalysisInputCount> captions_{};  // none for the regulated supply
+  std::vector<QGroupBox*> groups_;                       // in the groups' order
   QCheckBox* regulated_ = nullptr;
   QString regulatedText_;
+  QGroupBox* axes_ = nullptr;
   QRadioButton* linear_ = nullptr;
   QRadioButton* log_ = nullptr;
   QTabWidget* chartTabs_ = nullptr;
@@ -110,18 +133,23 @@ class AnalysisWindow final : public QWidget {
   ChartPage* curves_ = nullptr;  // |Z| and φ, EPDR and Ppk against frequency
   LoadSourceRows* sources_ = nullptr;
   FiguresTable* table_ = nullptr;
+  QLabel* perDevice_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* statusField_ = nullptr;
   struct Readout {
     QLabel* vce = nullptr;
     QLabel* ic = nullptr;
     QLabel* power = nullptr;
+    QLabel* allowedCaption = nullptr;
     QLabel* allowed = nullptr;
     QLabel* margin = nullptr;
   } readout_;
+  std::optional<QPointF> pointer_;  // over the SOA chart, while it is
 
   std::optional<ChartData> data_;
-  bool placed_ = false;  // fitted on its screen and centred, at its first showing
+  std::optional<Problem> problem_;  // what the status line says, while it says it
+  bool calculatingNoted_ = false;   // the status line says a recalculation is running
+  bool placed_ = false;             // fitted on its screen and centred, at its first showing
 
   // The phase sweep of each load as last computed. It depends on the stage at peak conditions
   // and the load, and on which side of 0 φ lies, but not on φ itself, the ratings, the heat sink
@@ -152,7 +180,7 @@ class AnalysisWindow final : public QWidget {
   struct Computed {
     ChartData data;
     Sweeps sweeps;
-    std::optional<QString> problem;
+    std::optional<CalcError> problem;
     std::exception_ptr failure;  // anything else that stopped it in the background
   };
   // Works everything out from the inputs; no widget is touched, so it runs on any thread.

@@ -25,14 +25,14 @@ ChartPage::ChartPage(QWidget* parent) : QWidget(parent) {
   column->addWidget(readout_);
 }
 
-PlotView* ChartPage::AddChart(const QString& objectName, const QString& accessibleName,
-                              PlotView::Builder builder) {
+PlotView* ChartPage::AddChart(const QString& objectName, PlotView::Builder builder) {
   auto* chart = new PlotView(this);
   chart->setObjectName(objectName);
-  chart->setAccessibleName(accessibleName);
   chart->SetBuilder(std::move(builder));
   connect(chart, &PlotView::PointerMoved, this, [this, chart](std::optional<QPointF> position) {
-    readout_->setText(position ? LineReadout(chart->Scene(), *position) : QString());
+    pointer_.reset();
+    if (position) pointer_ = Pointer{chart, *position};
+    ShowReadout();
   });
   row_->addWidget(chart, 1);
   charts_.push_back(chart);
@@ -41,6 +41,12 @@ PlotView* ChartPage::AddChart(const QString& objectName, const QString& accessib
 
 void ChartPage::Invalidate() {
   for (PlotView* chart : charts_) chart->Invalidate();
+  if (pointer_) ShowReadout();
+}
+
+void ChartPage::ShowReadout() {
+  readout_->setText(pointer_ ? LineReadout(pointer_->chart->Scene(), pointer_->position)
+                             : QString());
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "app/analysiswindow/plotview.h"
@@ -22,20 +23,27 @@ class ChartPage final : public QWidget {
  public:
   explicit ChartPage(QWidget* parent = nullptr);
 
-  // Adds a chart right of the others, its scene built by builder; objectName and accessibleName
-  // name it for tests and screen readers.
-  PlotView* AddChart(const QString& objectName, const QString& accessibleName,
-                     PlotView::Builder builder);
-  // The data behind the charts changed: each is built again.
+  // Adds a chart right of the others, its scene built by builder; objectName names it for tests
+  // (its owner names it for screen readers, in the language in use).
+  PlotView* AddChart(const QString& objectName, PlotView::Builder builder);
+  // The data behind the charts, or the language of their words, changed: each is built again,
+  // and the read-out tells the point under the pointer from the new scene.
   void Invalidate();
 
   const std::vector<PlotView*>& Charts() const { return charts_; }
   QLabel* Readout() const { return readout_; }
 
  private:
+  void ShowReadout();
+
   std::vector<PlotView*> charts_;
   QHBoxLayout* row_ = nullptr;
   QLabel* readout_ = nullptr;
+  struct Pointer {
+    PlotView* chart = nullptr;
+    QPointF position;
+  };
+  std::optional<Pointer> pointer_;  // over one of the charts, while it is
 };
 
 }  // namespace korvane

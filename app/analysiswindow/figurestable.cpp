@@ -109,15 +109,26 @@ FiguresTable::FiguresTable(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto* copy = new QAction(QStringLiteral("コピー(&C)"), this);
-  copy->setObjectName(QStringLiteral("CopySelection"));
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setShortcutContext(Qt::WidgetShortcut);
-  connect(copy, &QAction::triggered, this, &FiguresTable::CopySelection);
-  auto* copyWhole = new QAction(QStringLiteral("表全体をコピー(&A)"), this);
-  copyWhole->setObjectName(QStringLiteral("CopyWhole"));
-  connect(copyWhole, &QAction::triggered, this, &FiguresTable::CopyWhole);
-  addActions({copy, copyWhole});
+  copy_ = new QAction(this);
+  copy_->setObjectName(QStringLiteral("CopySelection"));
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy_, &QAction::triggered, this, &FiguresTable::CopySelection);
+  copyWhole_ = new QAction(this);
+  copyWhole_->setObjectName(QStringLiteral("CopyWhole"));
+  connect(copyWhole_, &QAction::triggered, this, &FiguresTable::CopyWhole);
+  addActions({copy_, copyWhole_});
+  Retranslate();
+}
+
+void FiguresTable::Retranslate() {
+  copy_->setText(tr("コピー(&C)"));
+  copyWhole_->setText(tr("表全体をコピー(&A)"));
+}
+
+void FiguresTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QTableWidget::changeEvent(event);
 }
 
 int FiguresTable::ContentHeight(int row) const {

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QTableWidget>
 
+class QAction;
+
 namespace korvane {
 
 // A read-only table of figures that copies as tab-separated text, for a spreadsheet: Ctrl+C
@@ -42,8 +44,14 @@ class FiguresTable final : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Sets the context menu's words in the language in use: at construction and when it changes.
+  void Retranslate();
+
+  QAction* copy_ = nullptr;
+  QAction* copyWhole_ = nullptr;
   mutable QHash<QString, int> captionHeights_;
 };
 

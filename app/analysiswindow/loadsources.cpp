@@ -4,6 +4,7 @@
 #include "app/analysiswindow/loadsources.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,45 +22,42 @@ namespace korvane {
 
 namespace {
 
-const char* const kKindCaptions[] = {"メイン画面の Rl と位相角 φ", "インピーダンス曲線 (ファイル)",
-                                     "Thiele-Small モデル"};
-const char* const kCurveFilter = "インピーダンス曲線 (*.zma *.frd *.txt *.csv *.dat)";
+// The kinds' captions in the order of Kind, translated where shown.
+const char* const kKindCaptions[] = {
+    QT_TRANSLATE_NOOP("korvane::LoadSourceRows", "メイン画面の Rl と位相角 φ"),
+    QT_TRANSLATE_NOOP("korvane::LoadSourceRows", "インピーダンス曲線 (ファイル)"),
+    QT_TRANSLATE_NOOP("korvane::LoadSourceRows", "Thiele-Small モデル"),
+};
+// The model's own syntax, the same in every language.
 const char* const kModelExample =
     "Re=3.2, Le=0.6, fs=26, Qms=4, Qes=0.42, box=closed, Vas=80, Vb=30";
 
 QString FileText(const LoadCurveSource& source) {
-  return QStringLiteral("%1 (%2 点)").arg(source.file).arg(source.points.Points().size());
+  return LoadSourceRows::tr("%1 (%2 点)").arg(source.file).arg(source.points.Points().size());
 }
 
 }  // namespace
 
-LoadSourceRows::LoadSourceRows(QWidget* parent)
-    : QGroupBox(QStringLiteral("負荷の周波数特性"), parent) {
+LoadSourceRows::LoadSourceRows(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("LoadSources"));
   auto* grid = new QGridLayout(this);
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     Row& row = rows_[k];
-    const QString name = QStringLiteral("Rl-%1").arg(k + 1);
-    auto* label = new QLabel(name, this);
-    QPalette palette = label->palette();
+    row.label = new QLabel(QStringLiteral("Rl-%1").arg(k + 1), this);
+    QPalette palette = row.label->palette();
     palette.setColor(QPalette::WindowText, colors::kLoadColors[k]);
-    label->setPalette(palette);
+    row.label->setPalette(palette);
     row.kind = new QComboBox(this);
     row.kind->setObjectName(QStringLiteral("LoadKind%1").arg(k + 1));
-    row.kind->setAccessibleName(name + QStringLiteral(" の負荷"));
-    for (const char* caption : kKindCaptions) row.kind->addItem(QString::fromUtf8(caption));
-    label->setBuddy(row.kind);
+    for (std::size_t kind = 0; kind < std::size(kKindCaptions); ++kind)
+      row.kind->addItem(QString());
+    row.label->setBuddy(row.kind);
     row.text = new QLineEdit(this);
     row.text->setObjectName(QStringLiteral("LoadCurve%1").arg(k + 1));
-    row.text->setAccessibleName(name + QStringLiteral(" の曲線"));
     row.open = new QToolButton(this);
     row.open->setObjectName(QStringLiteral("LoadOpen%1").arg(k + 1));
-    row.open->setText(QStringLiteral("開く…"));
-    row.open->setToolTip(
-        QStringLiteral("測定したインピーダンス曲線のファイルを開きます"
-                       " (行にファイルをドロップしても読み込めます)"));
     const int line = 2 * int(k);
-    grid->addWidget(label, line, 0);
+    grid->addWidget(row.label, line, 0);
     grid->addWidget(row.kind, line, 1, 1, 2);
     grid->addWidget(row.text, line + 1, 1);
     grid->addWidget(row.open, line + 1, 2);
@@ -72,6 +70,30 @@ LoadSourceRows::LoadSourceRows(QWidget* parent)
     ShowRow(k);
   }
   grid->setColumnStretch(1, 1);
+  Retranslate();
+}
+
+void LoadSourceRows::Retranslate() {
+  setTitle(tr("負荷の周波数特性"));
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    Row& row = rows_[k];
+    const QString name = row.label->text();
+    row.kind->setAccessibleName(tr("%1 の負荷").arg(name));
+    for (std::size_t kind = 0; kind < std::size(kKindCaptions); ++kind) {
+      row.kind->setItemText(int(kind), tr(kKindCaptions[kind]));
+    }
+    row.text->setAccessibleName(tr("%1 の曲線").arg(name));
+    row.open->setText(tr("開く…"));
+    row.open->setToolTip(
+        tr("測定したインピーダンス曲線のファイルを開きます"
+           " (行にファイルをドロップしても読み込めます)"));
+    TellRow(k);
+  }
+}
+
+void LoadSourceRows::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QGroupBox::changeEvent(event);
 }
 
 void LoadSourceRows::ShowRow(std::size_t load) {
@@ -80,18 +102,25 @@ void LoadSourceRows::ShowRow(std::size_t load) {
   row.text->setVisible(kind != Kind::Plain);
   row.open->setVisible(kind == Kind::File);
   row.text->setReadOnly(kind == Kind::File);
+  if (kind == Kind::Model) row.text->setText(row.modelText);
+  TellRow(load);
+  row.text->setCursorPosition(0);
+}
+
+void LoadSourceRows::TellRow(std::size_t load) {
+  Row& row = rows_[load];
+  const auto kind = static_cast<Kind>(row.kind->currentIndex());
   if (kind == Kind::File) {
     row.text->setText(row.file ? FileText(*row.file) : QString());
-    row.text->setPlaceholderText(QStringLiteral("ファイルを開いてください"));
+    row.text->setCursorPosition(0);
+    row.text->setPlaceholderText(tr("ファイルを開いてください"));
     row.text->setToolTip(QString());
   } else if (kind == Kind::Model) {
-    row.text->setText(row.modelText);
     row.text->setPlaceholderText(QString::fromUtf8(kModelExample));
-    row.text->setToolTip(QStringLiteral("例: %1 (Le は mH、Vas と Vb は L、box は free, closed, "
-                                        "vented で vented には fb)")
+    row.text->setToolTip(tr("例: %1 (Le は mH、Vas と Vb は L、box は free, closed, "
+                            "vented で vented には fb)")
                              .arg(QString::fromUtf8(kModelExample)));
   }
-  row.text->setCursorPosition(0);
 }
 
 void LoadSourceRows::KindChosen(std::size_t load) {
@@ -103,15 +132,16 @@ void LoadSourceRows::KindChosen(std::size_t load) {
 }
 
 void LoadSourceRows::ChooseFile(std::size_t load) {
-  const QString path = Desktop::Instance().chooseOpenPath(
-      QStringLiteral("インピーダンス曲線を開く"), QString(), QString::fromUtf8(kCurveFilter));
+  const QString path =
+      Desktop::Instance().chooseOpenPath(tr("インピーダンス曲線を開く"), QString(),
+                                         tr("インピーダンス曲線 (*.zma *.frd *.txt *.csv *.dat)"));
   if (path.isEmpty()) return;
   if (const auto refused = ReadFile(load, path)) emit Refused(*refused);
 }
 
-std::optional<QString> LoadSourceRows::ReadFile(std::size_t load, const QString& path) {
+std::optional<ImpedanceFileError> LoadSourceRows::ReadFile(std::size_t load, const QString& path) {
   CurveOrError read = OpenImpedanceFile(path, QFileInfo(path).fileName());
-  if (const auto* error = std::get_if<ImpedanceFileError>(&read)) return error->Message();
+  if (const auto* error = std::get_if<ImpedanceFileError>(&read)) return *error;
   Row& row = rows_[load];
   row.file = LoadCurveSource::FromFile(QFileInfo(path).fileName(),
                                        std::move(std::get<ImpedanceCurve>(read)));

@@ -13,6 +13,7 @@
 #include "speaker/loadcurve.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -34,7 +35,7 @@ class LoadSourceRows final : public QGroupBox {
 
   // Reads the file for load k (a dropped or chosen one): its curve, or the reason it is refused
   // (the row is then left as it was).
-  std::optional<QString> ReadFile(std::size_t load, const QString& path);
+  std::optional<ImpedanceFileError> ReadFile(std::size_t load, const QString& path);
   // The load whose row is at pos (the window's coordinates), if any.
   std::optional<std::size_t> LoadAt(QPoint windowPos) const;
   // The first load still taken from the main window, if any.
@@ -46,19 +47,28 @@ class LoadSourceRows final : public QGroupBox {
 
  signals:
   void Changed();
-  // A file could not be read: why, in the program's words.
-  void Refused(const QString& message);
+  // A file could not be read: why.
+  void Refused(const ImpedanceFileError& error);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Kind { Plain, File, Model };
   struct Row {
+    QLabel* label = nullptr;
     QComboBox* kind = nullptr;
     QLineEdit* text = nullptr;    // the model's text, or the file's name and its points
     QToolButton* open = nullptr;  // 開く… for a file
     QString modelText;            // kept while the row shows a file, so nothing typed is lost
     std::optional<LoadCurveSource> file;
   };
+  // Sets the rows' words in the language in use: at construction and when it changes.
+  void Retranslate();
   void ShowRow(std::size_t load);
+  // The words of a row of its kind: a file's name and points, a model's example; what was typed
+  // stays as it is.
+  void TellRow(std::size_t load);
   void KindChosen(std::size_t load);
   void ChooseFile(std::size_t load);
 
