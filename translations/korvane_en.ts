@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>SOA外 (%1): Vce = %2 V, Ic = %3 A で外れ、最大 %4 % 超過</source>
-        <translation>Outside the SOA (%1): leaves it at Vce = %2 V, Ic = %3 A, up to %4 % over</translation>
+        <translation>Outside the SOA (%1) at Vce = %2 V, Ic = %3 A, up to %4 % over</translation>
     </message>
     <message>
         <source>最大 Ic</source>

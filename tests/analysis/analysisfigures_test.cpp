@@ -89,7 +89,7 @@ TEST(AnalysisFigures, WordedInEnglishWhenChosen) {
   EXPECT_EQ(FigureOf(f, AnalysisFigure::RthCaMax).text,
             QStringLiteral("No heat sink can cool it (-0.25)"));
   EXPECT_EQ(FigureOf(f, AnalysisFigure::Verdict).text,
-            QStringLiteral("Outside the SOA (second breakdown): leaves it at Vce = 25.87 V, "
+            QStringLiteral("Outside the SOA (second breakdown) at Vce = 25.87 V, "
                            "Ic = 2.528 A, up to 21.53 % over; off-side Vce = 118 V exceeds Vceo"));
   EXPECT_EQ(FigureOf(f, AnalysisFigure::VceoCoversOffDevice).text, QStringLiteral("insufficient"));
   f.verdict.safe = true;
