@@ -1377,7 +1377,7 @@ No application that shows CHM files was found.
     </message>
     <message>
         <source>SOA解析</source>
-        <translation>SOA analysis</translation>
+        <translation>SOA Analysis</translation>
     </message>
     <message>
         <source>軸</source>

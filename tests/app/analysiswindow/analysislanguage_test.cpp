@@ -148,7 +148,7 @@ T* NamedIn(AnalysisWindow& window, const char* name) {
 }
 
 const EnglishOfControl kEnglishTexts[] = {
-    {"caption", [](AnalysisWindow& w) { return w.windowTitle(); }, "SOA analysis"},
+    {"caption", [](AnalysisWindow& w) { return w.windowTitle(); }, "SOA Analysis"},
     {"group",
      [](AnalysisWindow& w) {
        return static_cast<QGroupBox*>(NamedIn<QWidget>(w, "PhaseEdit")->parentWidget())->title();

@@ -60,8 +60,13 @@ class Languages : public WindowsTest {
  protected:
   void Choose(const char* item) { Find<QAction>(main(), item)->trigger(); }
 
+  // Every window: the main one, the version and information windows, and the analysis window
+  // when it has been opened.
   QStringList ShownEverywhere() {
     QStringList shown = Shown(main()) + Shown(windows->form2);
+    if (auto* analysis = main().findChild<QWidget*>(QStringLiteral("AnalysisWindow"))) {
+      shown += Shown(*analysis);
+    }
     WhileModal(
         windows->form3, [this] { Find<QAction>(main(), "N2")->trigger(); },
         [this, &shown] { shown += Shown(windows->form3); });
@@ -71,6 +76,9 @@ class Languages : public WindowsTest {
 
 TEST_F(Languages, EnglishAndBackThroughTheMenu) {
   Start();
+  Choose("N3");
+  QWidget* analysis = Find(main(), "AnalysisWindow");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(analysis));
   const QStringList fresh = ShownEverywhere();
   Type("Edit4", QStringLiteral("4.7"));
   EXPECT_TRUE(Find<QAction>(main(), "Japanese1")->isChecked());
@@ -102,6 +110,7 @@ TEST_F(Languages, EnglishAndBackThroughTheMenu) {
       {&windows->form3, "Label20", "text", "1. Largest instantaneous collector dissipation."},
       {&windows->form3, "Label15", "text", "Vout ="},
       {&windows->form3, "Label8", "accessibleDescription", "2. Largest mean dissipation, Rl-1 (W)"},
+      {analysis, "AnalysisWindow", "windowTitle", "SOA Analysis"},
   };
   for (const Case& c : cases) {
     QObject* object = c.window->objectName() == QLatin1String(c.control)
