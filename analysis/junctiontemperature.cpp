@@ -485,7 +485,7 @@ LoadThermal AtFrequency(const ThermalModel& model, const AnalysisInputs& in,
 }  // namespace
 
 QString PulsedLimitLabel(const PulsedLimit& limit) {
-  const QString ms = FormatNumber(std::round(limit.tp * 1e3 * 1e3) / 1e3) + QStringLiteral(" ms");
+  QString ms = FormatNumber(std::round(limit.tp * 1e3 * 1e3) / 1e3) + QStringLiteral(" ms");
   if (!limit.halfPeriod) return ms;
   return QCoreApplication::translate("Charts", "½周期 %1").arg(ms);
 }

@@ -19,7 +19,7 @@ QString DesignFileWords(const char* text) {
 QString DesignFileWording(const DesignFileError& error) {
   // The quoted name is set off by a blank, as in the program's other messages; the plain word
   // is not.
-  const QString name =
+  QString name =
       error.file.isEmpty()
           ? DesignFileWords(QT_TRANSLATE_NOOP("DesignFileError", "設計ファイル"))
           : DesignFileWords(QT_TRANSLATE_NOOP("DesignFileError", "'%1' ")).arg(error.file);

@@ -19,7 +19,7 @@ QString CurveWords(const char* text) {
 QString CurveWording(const ImpedanceFileError& error) {
   // The quoted name is set off by a blank, as in the program's other messages; the plain word
   // is not.
-  const QString name = error.file.isEmpty()
+  QString name = error.file.isEmpty()
                            ? CurveWords(QT_TRANSLATE_NOOP("CurveError", "インピーダンスファイル"))
                            : CurveWords(QT_TRANSLATE_NOOP("CurveError", "'%1' ")).arg(error.file);
   const QString at = CurveWords(QT_TRANSLATE_NOOP("CurveError", "%1の %2 行目: "))

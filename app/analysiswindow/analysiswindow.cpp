@@ -879,7 +879,7 @@ void AnalysisWindow::FitWordRows() {
 void AnalysisWindow::ShowProblem(std::optional<AnalysisField> field,
                                  std::function<QString()> message,
                                  std::optional<std::size_t> model) {
-  problem_ = Problem{std::move(field), std::move(message), model};
+  problem_ = Problem{field, std::move(message), model};
   TellProblem();
 }
 
