@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Non-Clip最大出力</source>
-        <translation>Max. unclipped output</translation>
+        <translation>Max. Non-Clip output</translation>
     </message>
     <message>
         <source>定格 Vp,max の正弦波が負荷の抵抗分 |Z|·cos φ に出す電力</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>並列数 N は 1 以上の整数で入力してください</source>
-        <translation>Enter the devices in parallel N as a whole number of 1 or more</translation>
+        <translation>Enter the number of devices in parallel N as a whole number of 1 or more</translation>
     </message>
     <message>
         <source>二次降伏の V1, I1, V2, I2 は 4 つとも入力するか、4 つとも空欄にしてください</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>チャンネル数は 1 以上の整数で入力してください</source>
-        <translation>Enter the channels as a whole number of 1 or more</translation>
+        <translation>Enter the number of channels as a whole number of 1 or more</translation>
     </message>
     <message>
         <source>設計 Tj は想定動作上限温度より高くしてください (接合部は周囲の温度より下がらないので、放熱器を決められません)</source>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>想定動作上限温度</source>
-        <translation>Highest operating temperature assumed</translation>
+        <translation>Upper operating temperature assumed</translation>
     </message>
     <message>
         <source>想定負荷－１</source>
@@ -1173,7 +1173,7 @@ No application that shows CHM files was found.
     </message>
     <message>
         <source>過渡熱抵抗と保護</source>
-        <translation>Transient impedance and protection</translation>
+        <translation>Transient thermal impedance and protection</translation>
     </message>
     <message>
         <source>位相角 φ (°)</source>
@@ -1429,7 +1429,7 @@ No application that shows CHM files was found.
     </message>
     <message>
         <source>どの負荷に読み込むかわかりません。負荷の周波数特性の、その負荷の行にドロップしてください</source>
-        <translation>Cannot tell which load to read it for. Drop it on that load&apos;s row under Loads vs. frequency</translation>
+        <translation>Cannot tell which load to read it into. Drop it on that load&apos;s row under Loads vs. frequency</translation>
     </message>
     <message>
         <source>入力欄: %1</source>

@@ -157,7 +157,7 @@ TEST(AnalysisText, InEnglishWhenChosen) {
   const QString text = AnalysisText(result);
   for (const char* line : {
            "V_H = 44V, Tj,max = 150℃, design Tj = 125℃, k = 0.5%/℃\n",
-           "\n  Max. unclipped output = 102.5W\n",
+           "\n  Max. Non-Clip output = 102.5W\n",
            "\n  Ppk = 185.25W (per device)\n",
            "\n  Drive at Ppk = 3.5dB\n",
            "\n  Pmean (1/8 power, noise) = 24.25W (per device)\n",
