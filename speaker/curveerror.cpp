@@ -20,8 +20,8 @@ QString CurveWording(const ImpedanceFileError& error) {
   // The quoted name is set off by a blank, as in the program's other messages; the plain word
   // is not.
   QString name = error.file.isEmpty()
-                           ? CurveWords(QT_TRANSLATE_NOOP("CurveError", "インピーダンスファイル"))
-                           : CurveWords(QT_TRANSLATE_NOOP("CurveError", "'%1' ")).arg(error.file);
+                     ? CurveWords(QT_TRANSLATE_NOOP("CurveError", "インピーダンスファイル"))
+                     : CurveWords(QT_TRANSLATE_NOOP("CurveError", "'%1' ")).arg(error.file);
   const QString at = CurveWords(QT_TRANSLATE_NOOP("CurveError", "%1の %2 行目: "))
                          .arg(name, QString::number(error.line));
   const QString& detail = error.detail;
