@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,16 @@ class WindowsTest : public ::testing::Test {
   }
 
   TForm1& main() { return windows->form1; }
+
+  // Opens the analysis window from its menu, as the user does, once it is on the screen.
+  template <typename Window = QWidget>
+  Window* OpenAnalysisWindow() {
+    main().findChild<QAction*>(QStringLiteral("N3"))->trigger();
+    auto* window = main().findChild<Window*>(QStringLiteral("AnalysisWindow"));
+    EXPECT_NE(window, nullptr);
+    if (window) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    return window;
+  }
 
   template <typename T = QWidget>
   T* Find(QWidget& window, const char* name) {

@@ -100,10 +100,8 @@ class AnalysisLanguageTest : public WindowsTest {
   // Starts the program and opens the window from its menu.
   void Open() {
     Start();
-    Find<QAction>(main(), "N3")->trigger();
-    window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+    window = OpenAnalysisWindow<AnalysisWindow>();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
 
   // Switches as the language menu does; every widget hears of it through its event loop.

@@ -49,10 +49,8 @@ class AnalysisWindowTest : public WindowsTest {
   // Starts the program and opens the window from the menu, as the user does.
   void Open() {
     Start();
-    Find<QAction>(main(), "N3")->trigger();
-    window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+    window = OpenAnalysisWindow<AnalysisWindow>();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // The offscreen screen is 800 pixels square, smaller than the window's own size: as on a
     // screen with room for it.
     window->resize(1000, 760);

@@ -76,9 +76,8 @@ class Languages : public WindowsTest {
 
 TEST_F(Languages, EnglishAndBackThroughTheMenu) {
   Start();
-  Choose("N3");
-  QWidget* analysis = Find(main(), "AnalysisWindow");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(analysis));
+  QWidget* analysis = OpenAnalysisWindow();
+  ASSERT_NE(analysis, nullptr);
   const QStringList fresh = ShownEverywhere();
   Type("Edit4", QStringLiteral("4.7"));
   EXPECT_TRUE(Find<QAction>(main(), "Japanese1")->isChecked());
