@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -220,6 +221,123 @@ TEST(CurveAnalysis, KeptStagesFinishAsTheWholeAnalysis) {
     change(other);
     EXPECT_FALSE(SameStage(in, other));
   }
+}
+
+// Every figure of a curve, point by point, and where each worst lies.
+void ExpectSameCurve(const CurveFigures& actual, const CurveFigures& expected, const char* what) {
+  ASSERT_EQ(actual.points.size(), expected.points.size()) << what;
+  for (std::size_t k = 0; k < actual.points.size(); ++k) {
+    const CurveFigurePoint& a = actual.points[k];
+    const CurveFigurePoint& e = expected.points[k];
+    EXPECT_EQ(a.hz, e.hz) << what << " point " << k;
+    EXPECT_EQ(a.epdr, e.epdr) << what << " point " << k;
+    EXPECT_EQ(a.ppk, e.ppk) << what << " point " << k;
+    EXPECT_EQ(a.worstMeanWatts, e.worstMeanWatts) << what << " point " << k;
+    EXPECT_EQ(a.verdict.safe, e.verdict.safe) << what << " point " << k;
+    EXPECT_EQ(a.verdict.margin, e.verdict.margin) << what << " point " << k;
+    EXPECT_EQ(a.verdict.firstLimit, e.verdict.firstLimit) << what << " point " << k;
+    EXPECT_EQ(a.verdict.leaveVp, e.verdict.leaveVp) << what << " point " << k;
+    EXPECT_EQ(a.verdict.excessPercent, e.verdict.excessPercent) << what << " point " << k;
+  }
+  EXPECT_EQ(actual.worstIndex, expected.worstIndex) << what;
+  EXPECT_EQ(actual.worstMeanIndex, expected.worstMeanIndex) << what;
+  EXPECT_EQ(actual.tjPeak, expected.tjPeak) << what;
+}
+
+// Analyse keeps each curve's stages for the next call. A change that leaves them as they were
+// (a rating, the heat sink, a temperature, a load without a curve) only finishes them, figure for
+// figure what a fresh analysis gives; a change of the stage, or of a curve's points, works that
+// curve's out again.
+TEST(CurveAnalysis, AnalyseKeepsCurveStagesWhileTheStageStaysTheSame) {
+  AnalysisInputs in = FullStage();
+  in.loads = {8, 0, 0};
+  in.curves[1] = ImpedanceCurve({{30, 8, 10}, {80, 3, -20}, {300, 8, 70}});
+  in.curves[2] = ImpedanceCurve({{50, 6, 40}, {500, 4, 0}, {5000, 12, 60}});
+  KeptCurveStages kept;
+  Analyse(in, kept);
+  ASSERT_FALSE(kept[0]);
+  ASSERT_TRUE(kept[1] && kept[2]);
+  ASSERT_TRUE(EveryCurveKept(in, kept));
+
+  using Change = std::function<void(AnalysisInputs&)>;
+  struct Row {
+    const char* what;
+    Change change;
+    std::array<bool, 2> keeps;  // the second and third loads' stages
+  };
+  const std::vector<Row> rows{
+      {"RthCA", [](AnalysisInputs& a) { a.rthCA = 0.1; }, {true, true}},
+      {"IcMax", [](AnalysisInputs& a) { a.icMax = 6; }, {true, true}},
+      {"Vceo", [](AnalysisInputs& a) { a.vceo = 60; }, {true, true}},
+      {"ambient and derated Pc",
+       [](AnalysisInputs& a) {
+         a.tempLimit = 60;
+         a.deratedPc = 60;
+       },
+       {true, true}},
+      {"Pc25 and RthJC",
+       [](AnalysisInputs& a) { testing_support::SetRatings(a, 100, 1.2); },
+       {true, true}},
+      {"S/b derating", [](AnalysisInputs& a) { a.sbDerating = 1; }, {true, true}},
+      {"shared sink",
+       [](AnalysisInputs& a) {
+         a.rthCs = 0.3;
+         a.rthSa = 0.2;
+         a.channels = 2;
+       },
+       {true, true}},
+      {"design Tj", [](AnalysisInputs& a) { a.tjDesign = 90; }, {true, true}},
+      {"phase and a plain load",
+       [](AnalysisInputs& a) {
+         a.phaseDeg = -30;
+         a.loads[0] = 4;
+       },
+       {true, true}},
+      {"with a transient impedance",
+       [](AnalysisInputs& a) {
+         a.zthFoster = {{0.1, 1e-3}, {0.23, 0.01}, {0.5, 0.1}};
+       },
+       {true, true}},
+      {"Vcc", [](AnalysisInputs& a) { a.vcc = 45; }, {false, false}},
+      {"mains", [](AnalysisInputs& a) { a.mainsTolPct = 5; }, {false, false}},
+      {"Ro", [](AnalysisInputs& a) { a.supplyRo = 0.3; }, {false, false}},
+      {"regulated", [](AnalysisInputs& a) { a.regulated = true; }, {false, false}},
+      {"Vsat", [](AnalysisInputs& a) { a.vsat = 1.5; }, {false, false}},
+      {"N", [](AnalysisInputs& a) { a.devices = 3; }, {false, false}},
+      {"Re", [](AnalysisInputs& a) { a.emitterRe = 0.33; }, {false, false}},
+      {"Iq", [](AnalysisInputs& a) { a.iq = 0.2; }, {false, false}},
+      {"Vbe spread", [](AnalysisInputs& a) { a.dvbe = 0.01; }, {false, false}},
+      {"overdrive", [](AnalysisInputs& a) { a.overdriveDb = 1; }, {false, false}},
+      {"S/b line", [](AnalysisInputs& a) { a.secondBreakdown->i2 = 0.7; }, {false, false}},
+      {"no S/b line", [](AnalysisInputs& a) { a.secondBreakdown.reset(); }, {false, false}},
+      {"one curve's point",
+       [](AnalysisInputs& a) {
+         a.curves[2] = ImpedanceCurve({{50, 6, 40}, {500, 4.5, 0}});
+       },
+       {true, false}},
+  };
+  for (const Row& row : rows) {
+    AnalysisInputs changed = in;
+    row.change(changed);
+    KeptCurveStages mine = kept;
+    const AnalysisResult result = Analyse(changed, mine);
+    const AnalysisResult fresh = Analyse(changed);
+    EXPECT_EQ(EveryCurveKept(changed, kept), row.keeps[0] && row.keeps[1]) << row.what;
+    for (std::size_t k = 1; k < kLoadCount; ++k) {
+      ExpectSameFigures(*result.loads[k], *fresh.loads[k], row.what);
+      ExpectSameCurve(*result.curves[k], *fresh.curves[k], row.what);
+      ASSERT_TRUE(mine[k]) << row.what;
+      // Handed back: the kept stages where they fit, else the new ones, which then fit.
+      EXPECT_EQ(mine[k]->stages == kept[k]->stages, row.keeps[k - 1]) << row.what << " " << k;
+      EXPECT_TRUE(StagesFit(*mine[k], changed, *changed.curves[k])) << row.what << " " << k;
+    }
+  }
+  // A load that loses its curve loses its stages.
+  AnalysisInputs plain = in;
+  plain.curves[2].reset();
+  KeptCurveStages mine = kept;
+  Analyse(plain, mine);
+  EXPECT_TRUE(mine[1] && !mine[2]);
 }
 
 // Analyse takes a load's curve in place of its |Z| and φ, even where its Rl-n is 0; the other
