@@ -159,12 +159,13 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStag
   std::vector<char> conducting(count);
   ForEachPoint(count, [&](std::size_t k) {
     LoadFigures judged = withWorstHeat(figure(k));
+    // The points are ranked by the first limit each crosses; the worst is judged in full below.
     if (!zth) {
-      FinishLoad(in, stages[k], judged);
+      FinishLoad(in, stages[k], judged, nullptr, LeaveSearch::FirstLimit);
       verdicts[k] = judged.verdict;
       return;
     }
-    FinishLoadInTime(in, stages[k], judged);
+    FinishLoadInTime(in, stages[k], judged, LeaveSearch::FirstLimit);
     verdicts[k] = judged.verdict;
     tjPeak[k] = CheckedTj(PeakTemperatureAt(in, *zth, OutputStage(judged.stage),
                                             OutputStage(stages[k].sustained),

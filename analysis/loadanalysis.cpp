@@ -273,25 +273,26 @@ DriveRange PeakRangeOf(const AnalysisInputs& in, const LoadFigures& f) {
 }
 
 void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
-                const FosterNetwork* zth) {
+                const FosterNetwork* zth, LeaveSearch search) {
   FinishHeat(in, f);
   const OutputStage peak(f.stage);
   const DriveRange peakRange = PeakRangeOf(in, f);
   if (!zth) {
-    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, analysis.stresses);
+    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, analysis.stresses, search);
     return;
   }
-  f.verdict = JudgeTrajectory(peak, peakRange, WithoutPc(f.derated), analysis.stresses);
+  f.verdict = JudgeTrajectory(peak, peakRange, WithoutPc(f.derated), analysis.stresses, search);
   const OutputStage sustained(analysis.sustained);
   f.thermal = AnalyseThermal(in, *zth, peak, sustained, peakRange, f.tc,
                              f.verdict.safe && f.vceoCoversOffDevice);
   f.thermal->tjPeak = Checked(f.thermal->tjPeak);
 }
 
-void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f) {
+void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                      LeaveSearch search) {
   FinishHeat(in, f);
   f.verdict = JudgeTrajectory(OutputStage(f.stage), PeakRangeOf(in, f), WithoutPc(f.derated),
-                              analysis.stresses);
+                              analysis.stresses, search);
 }
 
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,

@@ -109,13 +109,15 @@ StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double pha
 // sinks, Tc, the derated boundary, the verdict from the stresses, the device that is off; with a
 // transient thermal impedance zth, the junction's temperature in time, which then judges the
 // dissipation instead of the derated Pc.
+// search: how far the verdict narrows where the trajectory first leaves (JudgeTrajectory).
 void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
-                const FosterNetwork* zth = nullptr);
+                const FosterNetwork* zth = nullptr, LeaveSearch search = LeaveSearch::Full);
 
 // FinishLoad with a transient thermal impedance, short of the junction's temperature: the
 // trajectory judged against the derated boundary without its Pc, thermal left as it is. For a
 // point of an impedance curve, whose junction temperature is worked out at its own frequency.
-void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f);
+void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                      LeaveSearch search = LeaveSearch::Full);
 
 // The drive levels of the figures' peak stage: up to Vp,max at peak conditions raised by the
 // overdrive.

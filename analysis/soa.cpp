@@ -183,6 +183,11 @@ struct Check {
   const DriveScan& scan;
 };
 
+// actual / allowed − 1 at a level's worst point: −1 where nothing flows.
+double Overshoot(const Check& check, const DriveExtremum& worst) {
+  return worst.value == kNone ? -1 : 1 / check.ratio(worst.value) - 1;
+}
+
 }  // namespace
 
 DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& range,
@@ -196,7 +201,8 @@ DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& rang
 }
 
 SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
-                           const SoaBoundary& boundary, const DriveStresses& stresses) {
+                           const SoaBoundary& boundary, const DriveStresses& stresses,
+                           LeaveSearch search) {
   const std::optional<SecondBreakdownLine>& sb = boundary.SecondBreakdown();
   const bool sbAllows = boundary.SecondBreakdownFactor() > 0;
   // allowed / actual = f·I1·(V1 / Vce)^n / Ic, in logarithms: the powers of a steep line leave
@@ -247,42 +253,85 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
   verdict.safe = crossed.empty();
   if (verdict.safe) return verdict;
 
-  // The first crossing as the drive grows: the first sampled level where a crossed check fails
-  // (or the worst level, between samples), then narrowed by regula falsi to within
-  // kLeaveVpTolerance, never below it.
-  verdict.leaveVp = kInfinity;
+  // Each crossed limit's bracket: the first sampled level where it fails (the worst level fails,
+  // so one does; else the worst level, between samples) and the sampled level before, with the
+  // values the scan holds there, the same to the last bit as a search of those levels gives.
+  struct Bracket {
+    const Crossed* crossed;
+    const DriveExtremum* hi;
+    bool below = false;            // the first sampled level does not fail: a bracket to search
+    const DriveExtremum* lo = {};  // none where no sampled level lies below hi
+  };
+  std::vector<Bracket> brackets;
   for (const Crossed& c : crossed) {
-    const Check& check = *c.check;
-    const auto at = [&](double d) { return MaxAtLevel(stage, range, check.score, d); };
-    // actual / allowed − 1: −1 with no current, growing about in proportion with the drive.
-    const auto overshoot = [&](double d) {
-      const double value = at(d).value;
-      return value == kNone ? -1 : 1 / check.ratio(value) - 1;
-    };
-    // The first sampled level that fails (the worst level fails, so one does), then between it
-    // and the one before.
-    const std::vector<DriveExtremum>& sampled = check.scan.sampled;
-    const auto overshootOf = [&](const DriveExtremum& d) {
-      return d.value == kNone ? -1 : 1 / check.ratio(d.value) - 1;
-    };
+    const DriveScan& scan = c.check->scan;
     std::size_t first = 0;
-    while (first < sampled.size() && !(overshootOf(sampled[first]) > 0)) ++first;
-    double hi = first < sampled.size() ? sampled[first].level : check.scan.worst.level;
-    if (first > 0) {
-      double lo = 0;
-      for (const DriveExtremum& d : sampled) {
-        if (d.level < hi) lo = d.level;
+    while (first < scan.sampled.size() && !(Overshoot(*c.check, scan.sampled[first]) > 0)) ++first;
+    Bracket b{&c, first < scan.sampled.size() ? &scan.sampled[first] : &scan.worst, first > 0};
+    for (const DriveExtremum& d : scan.sampled) {
+      if (d.level < b.hi->level) b.lo = &d;
+    }
+    brackets.push_back(b);
+  }
+  // The lowest first: a crossing found below the bracket of another limit rules that one out.
+  std::stable_sort(brackets.begin(), brackets.end(),
+                   [](const Bracket& a, const Bracket& b) { return a.hi->level < b.hi->level; });
+  const auto leaves = [&](const Bracket& b, double level, VceIc point) {
+    verdict.leaveVp = level;
+    verdict.firstLimit = b.crossed->check->limit;
+    verdict.leavePoint = point;
+    // Vce is largest as the device's current falls to zero: that is where Vceo is passed.
+    if (verdict.firstLimit == SoaLimit::Vceo) verdict.leavePoint.ic = 0;
+    verdict.excessPercent = ExcessPercent(b.crossed->ratio);
+  };
+  // Where the lowest bracket ends at or below every other one's start, its limit is crossed first
+  // whatever lies inside: the search would only say where.
+  const Bracket& lowest = brackets.front();
+  const bool apart = std::all_of(brackets.begin() + 1, brackets.end(), [&](const Bracket& b) {
+    return (b.below ? (b.lo ? b.lo->level : 0) : b.hi->level) >= lowest.hi->level;
+  });
+  if (search == LeaveSearch::FirstLimit && apart) {
+    leaves(lowest, lowest.hi->level, lowest.hi->point);
+    return verdict;
+  }
+
+  // The first crossing as the drive grows: narrowed by regula falsi to within kLeaveVpTolerance,
+  // never below it.
+  verdict.leaveVp = kInfinity;
+  for (const Bracket& b : brackets) {
+    const Check& check = *b.crossed->check;
+    // The levels looked at, kept: the search ends on one of them, whose worst point is where the
+    // trajectory leaves.
+    std::vector<DriveExtremum> seen{*b.hi};
+    if (b.lo) seen.push_back(*b.lo);
+    const auto at = [&](double d) {
+      for (const DriveExtremum& e : seen) {
+        if (e.level == d) return e;
       }
+      seen.push_back(MaxAtLevel(stage, range, check.score, d));
+      return seen.back();
+    };
+    // actual / allowed − 1: −1 with no current, growing about in proportion with the drive.
+    const auto overshoot = [&](double d) { return Overshoot(check, at(d)); };
+    double hi = b.hi->level;
+    if (b.below) {
+      double lo = b.lo ? b.lo->level : 0;
       if (lo >= verdict.leaveVp) continue;  // another limit is crossed below
-      hi = CrossingBetween(overshoot, lo, overshoot(lo), hi, overshoot(hi), 0, kLeaveVpTolerance);
+      double gLo = overshoot(lo);
+      double gHi = overshoot(hi);
+      // Another limit is crossed inside this bracket: this one comes first only if it is crossed
+      // there already (its overshoot grows with the drive between sampled levels), and then
+      // below it.
+      if (verdict.leaveVp < hi) {
+        const double g = overshoot(verdict.leaveVp);
+        if (!(g > 0)) continue;
+        hi = verdict.leaveVp;
+        gHi = g;
+      }
+      hi = CrossingBetween(overshoot, lo, gLo, hi, gHi, 0, kLeaveVpTolerance);
     }
     if (hi < verdict.leaveVp || (hi == verdict.leaveVp && check.limit < verdict.firstLimit)) {
-      verdict.leaveVp = hi;
-      verdict.firstLimit = check.limit;
-      verdict.leavePoint = at(hi).point;
-      // Vce is largest as the device's current falls to zero: that is where Vceo is passed.
-      if (check.limit == SoaLimit::Vceo) verdict.leavePoint.ic = 0;
-      verdict.excessPercent = ExcessPercent(c.ratio);
+      leaves(b, hi, at(hi).point);
     }
   }
   return verdict;

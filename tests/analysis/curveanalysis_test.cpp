@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "analysis/analysisfigures.h"
@@ -14,6 +20,8 @@
 #include "analysis/drivecycle.h"
 #include "analysis/harmonicload.h"
 #include "analysis/loadanalysis.h"
+#include "analysis/soa.h"
+#include "speaker/thielesmall.h"
 #include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
@@ -481,6 +489,146 @@ TEST(CurveAnalysis, FlatCurveInTimeFallsWithFrequency) {
   const CurveAnalysis limited = AnalyseCurve(in, flat, &zth);
   EXPECT_TRUE(limited.load.thermal->safe);
   EXPECT_FALSE(limited.curve.lowestPassingHz);
+}
+
+// A random loudspeaker curve of count points from 10 Hz to 20 kHz: a driver's Thiele-Small model
+// in free air, a closed or a vented box, scaled; or a measurement's ragged walk, |Z| by up to 15 %
+// and φ by up to 12° from one point to the next.
+ImpedanceCurve RandomCurve(std::mt19937& random, int count) {
+  const auto uniform = [&](double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(random);
+  };
+  std::vector<ImpedancePoint> points;
+  const auto hzAt = [&](int k) { return 10 * std::pow(2000.0, double(k) / (count - 1)); };
+  if (random() % 3 == 0) {
+    double ohms = uniform(2, 12);
+    double phase = uniform(-60, 60);
+    for (int k = 0; k < count; ++k) {
+      points.push_back({hzAt(k), ohms, phase});
+      ohms *= uniform(0.85, 1.15);
+      phase = std::clamp(phase + uniform(-12, 12), -85.0, 85.0);
+    }
+    return ImpedanceCurve(points);
+  }
+  ThieleSmallModel m;
+  m.re = uniform(1.5, 8);
+  m.leMh = uniform(0.05, 1.5);
+  m.fs = uniform(18, 80);
+  m.qms = uniform(1.5, 9);
+  m.qes = uniform(0.2, 0.9);
+  m.box = std::array{Enclosure::FreeAir, Enclosure::Closed, Enclosure::Vented}[random() % 3];
+  m.vasL = uniform(15, 150);
+  m.vbL = uniform(8, 80);
+  m.fb = uniform(20, 55);
+  for (int k = 0; k < count; ++k) {
+    const std::complex<double> z = ModelImpedance(m, hzAt(k));
+    points.push_back({hzAt(k), std::abs(z), std::arg(z) * 180 / kPi});
+  }
+  return ImpedanceCurve(points);
+}
+
+// The verdicts of a curve's points, each judged as far as it takes to tell which limit it crosses
+// first (what they are ranked by), and the load's, judged in full, against the cold searches:
+// every limit's first crossing searched alone from the scan's sampled levels (a boundary of that
+// one limit). The first of them (either on a tie within the search's tolerance), how far the
+// worst level goes past it, the margin, whether safe and the largest Vce are the same to the last
+// bit; the level where it leaves is the same to the search's tolerance (1e-10 relative) in full,
+// and at or above it for a point. Random stages and curves, with ratings that the trajectories
+// cross in every order, and a few with a transient impedance (the dissipation then left to the
+// junction's temperature).
+TEST(CurveAnalysis, FinishedVerdictsAreTheColdSearches) {
+  std::mt19937 random(20261217);
+  const auto uniform = [&](double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(random);
+  };
+  constexpr double kTolerance = 1e-10;
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  int unsafe = 0;
+  int several = 0;
+  for (int trial = 0; trial < 10; ++trial) {
+    AnalysisInputs in =
+        StageInputs(uniform(25, 60), uniform(0, 0.4), uniform(0.3, 2), double(1 + random() % 3));
+    in.mainsTolPct = uniform(0, 10);
+    in.regulated = random() % 2 == 0;
+    in.emitterRe = uniform(0, 0.47);
+    in.iq = uniform(0, 0.15);
+    in.dvbe = uniform(0, 0.02);
+    in.overdriveDb = random() % 3 == 0 ? 0 : uniform(0.5, 6);
+    const double i1 = uniform(2, 8);
+    in.secondBreakdown =
+        SecondBreakdownLine{uniform(15, 30), i1, uniform(60, 120), i1 * uniform(0.08, 0.3)};
+    in.sbDerating = uniform(0, 0.8);
+    in.icMax = in.vcc / (in.devices * uniform(2, 20));
+    in.deratedPc = in.vcc * in.vcc / (in.devices * uniform(8, 40));
+    in.vceo = in.vcc * uniform(1.6, 2.4);
+    in.rthCA = uniform(0, 1);
+    in.tempLimit = uniform(25, 50);
+    if (trial % 4 == 3) in.zthFoster = {{0.2, 1e-3}, {0.3, 0.01}, {0.5, 0.1}};
+    const std::optional<FosterNetwork> zth =
+        in.zthFoster.empty() ? std::nullopt : std::optional(FosterNetwork(in.zthFoster));
+    const CurveStages stages = AnalyseCurveStages(in, RandomCurve(random, 24));
+    const CurveAnalysis result = FinishCurve(in, stages, zth ? &*zth : nullptr);
+    const SoaBoundary& b = result.load.derated;
+    const double pc = zth ? kNone : b.Pc();
+    // Each limit alone.
+    const std::array<SoaBoundary, 4> alone{
+        SoaBoundary(b.IcMax(), kNone, kNone, std::nullopt, 1),
+        SoaBoundary(kNone, pc, kNone, std::nullopt, 1),
+        SoaBoundary(kNone, kNone, kNone, b.SecondBreakdown(), b.SecondBreakdownFactor()),
+        SoaBoundary(kNone, kNone, b.Vceo(), std::nullopt, 1),
+    };
+    for (std::size_t k = 0; k < stages.stages.size(); ++k) {
+      const StageAnalysis& point = stages.stages[k];
+      const OutputStage stage(point.figures.stage);
+      const DriveRange range = PeakRangeOf(in, point.figures);
+      const SoaBoundary all(b.IcMax(), pc, b.Vceo(), b.SecondBreakdown(),
+                            b.SecondBreakdownFactor());
+      const SoaVerdict whole = JudgeTrajectory(stage, range, all, point.stresses);
+      std::vector<SoaVerdict> crossings;
+      for (const SoaBoundary& boundary : alone) {
+        const SoaVerdict v = JudgeTrajectory(stage, range, boundary, point.stresses);
+        if (!v.safe) crossings.push_back(v);
+      }
+      std::stable_sort(
+          crossings.begin(), crossings.end(),
+          [](const SoaVerdict& x, const SoaVerdict& y) { return x.leaveVp < y.leaveVp; });
+      const auto expectCold = [&](const SoaVerdict& actual, bool full, const char* what) {
+        const auto where = [&] { return std::to_string(trial) + " " + std::to_string(k) + what; };
+        EXPECT_EQ(actual.safe, crossings.empty()) << where();
+        EXPECT_EQ(actual.margin, whole.margin) << where();
+        EXPECT_EQ(actual.worstLimit, whole.worstLimit) << where();
+        EXPECT_EQ(actual.vceMax, whole.vceMax) << where();
+        if (crossings.empty()) return;
+        const SoaVerdict& first = crossings[0];
+        const bool tied = crossings.size() > 1 && crossings[1].leaveVp - first.leaveVp <=
+                                                      2 * kTolerance * crossings[1].leaveVp;
+        if (!tied) {
+          EXPECT_EQ(actual.firstLimit, first.firstLimit) << where();
+        }
+        const auto same =
+            std::find_if(crossings.begin(), crossings.end(),
+                         [&](const SoaVerdict& v) { return v.firstLimit == actual.firstLimit; });
+        ASSERT_NE(same, crossings.end()) << where();
+        EXPECT_EQ(actual.excessPercent, same->excessPercent) << where();
+        const double tolerance = kTolerance * std::max(actual.leaveVp, same->leaveVp);
+        EXPECT_GE(actual.leaveVp, same->leaveVp - tolerance) << where();
+        if (full) {
+          EXPECT_LE(actual.leaveVp, same->leaveVp + tolerance) << where();
+        }
+      };
+      expectCold(whole, true, " in full");
+      expectCold(result.curve.points[k].verdict, false, " as a point");
+      if (k == result.curve.worstIndex) {
+        EXPECT_EQ(result.load.verdict.leaveVp, whole.leaveVp) << trial;
+        EXPECT_EQ(result.load.verdict.firstLimit, whole.firstLimit) << trial;
+      }
+      unsafe += crossings.empty() ? 0 : 1;
+      several += crossings.size() > 1 ? 1 : 0;
+    }
+  }
+  // The table reaches what it is for: many unsafe points, many of them past several limits.
+  EXPECT_GT(unsafe, 80);
+  EXPECT_GT(several, 40);
 }
 
 // Analyse hands the network to a curve load; without one the curve's thermal figures stay empty.
