@@ -275,12 +275,12 @@ DriveRange PeakRangeOf(const AnalysisInputs& in, const LoadFigures& f) {
 void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
                 const FosterNetwork* zth, LeaveSearch search) {
   FinishHeat(in, f);
-  const OutputStage peak(f.stage);
   const DriveRange peakRange = PeakRangeOf(in, f);
   if (!zth) {
-    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, analysis.stresses, search);
+    f.verdict = JudgeTrajectory(f.stage, peakRange, f.derated, analysis.stresses, search);
     return;
   }
+  const OutputStage peak(f.stage);
   f.verdict = JudgeTrajectory(peak, peakRange, WithoutPc(f.derated), analysis.stresses, search);
   const OutputStage sustained(analysis.sustained);
   f.thermal = AnalyseThermal(in, *zth, peak, sustained, peakRange, f.tc,
@@ -291,8 +291,8 @@ void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFig
 void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
                       LeaveSearch search) {
   FinishHeat(in, f);
-  f.verdict = JudgeTrajectory(OutputStage(f.stage), PeakRangeOf(in, f), WithoutPc(f.derated),
-                              analysis.stresses, search);
+  f.verdict =
+      JudgeTrajectory(f.stage, PeakRangeOf(in, f), WithoutPc(f.derated), analysis.stresses, search);
 }
 
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,

@@ -132,5 +132,10 @@ enum class LeaveSearch {
 SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
                            const SoaBoundary& boundary, const DriveStresses& stresses,
                            LeaveSearch search = LeaveSearch::Full);
+// The same for a stage given by its parameters, built only where a search needs it (most of a
+// curve's points need none).
+SoaVerdict JudgeTrajectory(const StageParams& stage, const DriveRange& range,
+                           const SoaBoundary& boundary, const DriveStresses& stresses,
+                           LeaveSearch search = LeaveSearch::Full);
 
 }  // namespace korvane
