@@ -362,6 +362,7 @@ SoaVerdict Judge(const StageOf& stage, const DriveRange& range, const SoaBoundar
   if (verdict.safe) return verdict;
 
   std::vector<Crossing> crossings;
+  crossings.reserve(crossed.size());
   for (const Crossed& c : crossed) crossings.emplace_back(stage, range, *c.check, c.ratio);
   // The lowest bracket first: a crossing found below another limit's bracket rules that one out.
   std::stable_sort(crossings.begin(), crossings.end(),
