@@ -545,7 +545,7 @@ TEST(CurveAnalysis, FinishedVerdictsAreTheColdSearches) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   int unsafe = 0;
   int several = 0;
-  for (int trial = 0; trial < 10; ++trial) {
+  for (int trial = 0; trial < 32; ++trial) {
     AnalysisInputs in =
         StageInputs(uniform(25, 60), uniform(0, 0.4), uniform(0.3, 2), double(1 + random() % 3));
     in.mainsTolPct = uniform(0, 10);
@@ -566,7 +566,7 @@ TEST(CurveAnalysis, FinishedVerdictsAreTheColdSearches) {
     if (trial % 4 == 3) in.zthFoster = {{0.2, 1e-3}, {0.3, 0.01}, {0.5, 0.1}};
     const std::optional<FosterNetwork> zth =
         in.zthFoster.empty() ? std::nullopt : std::optional(FosterNetwork(in.zthFoster));
-    const CurveStages stages = AnalyseCurveStages(in, RandomCurve(random, 24));
+    const CurveStages stages = AnalyseCurveStages(in, RandomCurve(random, 32));
     const CurveAnalysis result = FinishCurve(in, stages, zth ? &*zth : nullptr);
     const SoaBoundary& b = result.load.derated;
     const double pc = zth ? kNone : b.Pc();
@@ -627,8 +627,8 @@ TEST(CurveAnalysis, FinishedVerdictsAreTheColdSearches) {
     }
   }
   // The table reaches what it is for: many unsafe points, many of them past several limits.
-  EXPECT_GT(unsafe, 80);
-  EXPECT_GT(several, 40);
+  EXPECT_GT(unsafe, 300);
+  EXPECT_GT(several, 150);
 }
 
 // Analyse hands the network to a curve load; without one the curve's thermal figures stay empty.
