@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "analysis/drivecycle.h"
@@ -158,12 +159,13 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStag
   std::vector<char> conducting(count);
   ForEachPoint(count, [&](std::size_t k) {
     LoadFigures judged = withWorstHeat(figure(k));
+    // The points are ranked by the first limit each crosses; the worst is judged in full below.
     if (!zth) {
-      FinishLoad(in, stages[k], judged);
+      FinishLoad(in, stages[k], judged, nullptr, LeaveSearch::FirstLimit);
       verdicts[k] = judged.verdict;
       return;
     }
-    FinishLoadInTime(in, stages[k], judged);
+    FinishLoadInTime(in, stages[k], judged, LeaveSearch::FirstLimit);
     verdicts[k] = judged.verdict;
     tjPeak[k] = CheckedTj(PeakTemperatureAt(in, *zth, OutputStage(judged.stage),
                                             OutputStage(stages[k].sustained),
@@ -203,6 +205,21 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& curveStag
 CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve,
                            const FosterNetwork* zth) {
   return FinishCurve(in, AnalyseCurveStages(in, curve), zth);
+}
+
+CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve,
+                           const FosterNetwork* zth, std::optional<KeptStages>& kept) {
+  if (!kept || !StagesFit(*kept, in, curve)) {
+    // Kept only once worked out whole: a failure leaves the stages that were there.
+    KeptStages fresh{in, std::make_shared<const CurveStages>(AnalyseCurveStages(in, curve))};
+    fresh.inputs.curves = {};
+    kept = std::move(fresh);
+  }
+  return FinishCurve(in, *kept->stages, zth);
+}
+
+bool StagesFit(const KeptStages& kept, const AnalysisInputs& in, const ImpedanceCurve& curve) {
+  return kept.stages && SameStage(kept.inputs, in) && kept.stages->points == curve.Points();
 }
 
 bool SameStage(const AnalysisInputs& a, const AnalysisInputs& b) {

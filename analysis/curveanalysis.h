@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "analysis/analysisinputs.h"
@@ -51,5 +52,13 @@ CurveAnalysis FinishCurve(const AnalysisInputs& in, const CurveStages& stages,
 // its tolerance, supply impedance and regulation, Vsat, devices, emitter resistors, bias, Vbe
 // spread, overdrive and second-breakdown line.
 bool SameStage(const AnalysisInputs& a, const AnalysisInputs& b);
+
+// Whether kept stages stand for curve's under in: SameStage, and the same points.
+bool StagesFit(const KeptStages& kept, const AnalysisInputs& in, const ImpedanceCurve& curve);
+
+// AnalyseCurve with the curve's stages taken from kept where they fit, else worked out and kept
+// there.
+CurveAnalysis AnalyseCurve(const AnalysisInputs& in, const ImpedanceCurve& curve,
+                           const FosterNetwork* zth, std::optional<KeptStages>& kept);
 
 }  // namespace korvane

@@ -19,7 +19,10 @@ struct CurveFigurePoint {
   double epdr = 0;            // Ω, Howard's EPDR of |Z(f)|∠φ(f)
   double ppk = 0;             // W per worst device, over every drive level up to the overdrive
   double worstMeanWatts = 0;  // W per worst device, continuous sine, every drive level
-  SoaVerdict verdict;  // against the boundary derated at the load's Tc (the curve's worst mean)
+  // Against the boundary derated at the load's Tc (the curve's worst mean), searched only as far
+  // as it takes to tell which limit is crossed first (LeaveSearch::FirstLimit): its leaveVp is at
+  // or above the crossing. The load's verdict, the worst point's, is searched in full.
+  SoaVerdict verdict;
 };
 
 // A load analysed at every frequency of its curve. The load's LoadFigures beside it hold, for each

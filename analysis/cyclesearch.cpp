@@ -288,6 +288,18 @@ std::vector<double> ClipKnots(const DriveCycle& cycle) {
   return {clip.begin(), clip.end()};
 }
 
+// The largest score over the cycle of drive level `level`, from its points at the angles at
+// (SampleCycle's), the best sampled maxima refined; values is room for the scores.
+DriveExtremum BestOfCycle(const DriveCycle& cycle, double level, const std::vector<double>& at,
+                          const std::vector<VceIc>& points, const PointScore& score,
+                          std::vector<double>& values) {
+  values.resize(at.size());
+  for (std::size_t k = 0; k < at.size(); ++k) values[k] = score(points[k]);
+  const Extremum e =
+      RefineCycle([&](double theta) { return score(cycle.DeviceAt(theta)); }, at, values);
+  return {level, e.at, e.value, cycle.DeviceAt(e.at)};
+}
+
 }  // namespace
 
 Extremum MaxOverCycle(const std::function<double(double)>& f, const std::vector<double>& knots) {
@@ -307,10 +319,14 @@ Extremum MaxOverLevels(const std::function<double(double)>& g, double top,
 
 DriveExtremum MaxAtLevel(const OutputStage& stage, const DriveRange& range, const PointScore& score,
                          double level) {
+  // Sampled as MaxOverDrive samples its levels, the even angles' sines and cosines worked out
+  // once: the same samples and values as MaxOverCycle's, to the last bit.
   const DriveCycle cycle(stage, level, range.clip);
-  const Extremum e =
-      MaxOverCycle([&](double theta) { return score(cycle.DeviceAt(theta)); }, ClipKnots(cycle));
-  return {level, e.at, e.value, cycle.DeviceAt(e.at)};
+  std::vector<double> at;
+  std::vector<VceIc> points;
+  std::vector<double> values;
+  SampleCycle(cycle, ClipKnots(cycle), at, points);
+  return BestOfCycle(cycle, level, at, points, score, values);
 }
 
 std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& range,
@@ -325,12 +341,8 @@ std::vector<DriveScan> MaxOverDrive(const OutputStage& stage, const DriveRange& 
     const DriveCycle cycle(stage, level, range.clip);
     // The clip angles come in rising order.
     SampleCycle(cycle, ClipKnots(cycle), at, points);
-    values.resize(at.size());
     for (std::size_t s = 0; s < count; ++s) {
-      for (std::size_t k = 0; k < at.size(); ++k) values[k] = scores[s](points[k]);
-      const Extremum e =
-          RefineCycle([&](double theta) { return scores[s](cycle.DeviceAt(theta)); }, at, values);
-      scans[s].sampled.push_back({level, e.at, e.value, cycle.DeviceAt(e.at)});
+      scans[s].sampled.push_back(BestOfCycle(cycle, level, at, points, scores[s], values));
     }
   }
   for (std::size_t s = 0; s < count; ++s) {

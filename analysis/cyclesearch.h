@@ -54,7 +54,8 @@ struct DriveExtremum {
   VceIc point;
 };
 
-// The largest of one score over the cycle of one drive level, as MaxOverCycle finds it.
+// The largest of one score over the cycle of one drive level, as MaxOverCycle finds it; at a level
+// MaxOverDrive samples, what its scan holds there, to the last bit.
 DriveExtremum MaxAtLevel(const OutputStage& stage, const DriveRange& range, const PointScore& score,
                          double level);
 

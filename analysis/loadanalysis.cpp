@@ -273,25 +273,26 @@ DriveRange PeakRangeOf(const AnalysisInputs& in, const LoadFigures& f) {
 }
 
 void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
-                const FosterNetwork* zth) {
+                const FosterNetwork* zth, LeaveSearch search) {
   FinishHeat(in, f);
-  const OutputStage peak(f.stage);
   const DriveRange peakRange = PeakRangeOf(in, f);
   if (!zth) {
-    f.verdict = JudgeTrajectory(peak, peakRange, f.derated, analysis.stresses);
+    f.verdict = JudgeTrajectory(f.stage, peakRange, f.derated, analysis.stresses, search);
     return;
   }
-  f.verdict = JudgeTrajectory(peak, peakRange, WithoutPc(f.derated), analysis.stresses);
+  const OutputStage peak(f.stage);
+  f.verdict = JudgeTrajectory(peak, peakRange, WithoutPc(f.derated), analysis.stresses, search);
   const OutputStage sustained(analysis.sustained);
   f.thermal = AnalyseThermal(in, *zth, peak, sustained, peakRange, f.tc,
                              f.verdict.safe && f.vceoCoversOffDevice);
   f.thermal->tjPeak = Checked(f.thermal->tjPeak);
 }
 
-void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f) {
+void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                      LeaveSearch search) {
   FinishHeat(in, f);
-  f.verdict = JudgeTrajectory(OutputStage(f.stage), PeakRangeOf(in, f), WithoutPc(f.derated),
-                              analysis.stresses);
+  f.verdict =
+      JudgeTrajectory(f.stage, PeakRangeOf(in, f), WithoutPc(f.derated), analysis.stresses, search);
 }
 
 LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseDeg,
@@ -302,6 +303,11 @@ LoadFigures AnalyseLoad(const AnalysisInputs& in, double loadOhms, double phaseD
 }
 
 AnalysisResult Analyse(const AnalysisInputs& in) {
+  KeptCurveStages none;
+  return Analyse(in, none);
+}
+
+AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept) {
   AnalysisResult result;
   result.inputs = in;
   result.rated = RatedBoundary(in);
@@ -311,6 +317,7 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
   std::vector<std::size_t> analysed;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (in.loads[k] != 0 || in.curves[k]) analysed.push_back(k);
+    if (!in.curves[k]) kept[k].reset();
   }
   // The loads are independent of each other, each on a thread of its own, so that a change is
   // shown as soon as the slowest load is done.
@@ -320,7 +327,7 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
       result.loads[k] = AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
       return;
     }
-    CurveAnalysis both = AnalyseCurve(in, *in.curves[k], zth);
+    CurveAnalysis both = AnalyseCurve(in, *in.curves[k], zth, kept[k]);
     result.loads[k] = std::move(both.load);
     result.curves[k] = std::move(both.curve);
   });
@@ -338,6 +345,13 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
     result.shortCircuit = AnalyseShortCircuit(in, *zth, *tc);
   }
   return result;
+}
+
+bool EveryCurveKept(const AnalysisInputs& in, const KeptCurveStages& kept) {
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    if (in.curves[k] && !(kept[k] && StagesFit(*kept[k], in, *in.curves[k]))) return false;
+  }
+  return true;
 }
 
 std::vector<PhasePoint> SweepPhase(const AnalysisInputs& in, double loadOhms, int count) {

@@ -109,13 +109,15 @@ StageAnalysis AnalyseStage(const AnalysisInputs& in, double loadOhms, double pha
 // sinks, Tc, the derated boundary, the verdict from the stresses, the device that is off; with a
 // transient thermal impedance zth, the junction's temperature in time, which then judges the
 // dissipation instead of the derated Pc.
+// search: how far the verdict narrows where the trajectory first leaves (JudgeTrajectory).
 void FinishLoad(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
-                const FosterNetwork* zth = nullptr);
+                const FosterNetwork* zth = nullptr, LeaveSearch search = LeaveSearch::Full);
 
 // FinishLoad with a transient thermal impedance, short of the junction's temperature: the
 // trajectory judged against the derated boundary without its Pc, thermal left as it is. For a
 // point of an impedance curve, whose junction temperature is worked out at its own frequency.
-void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f);
+void FinishLoadInTime(const AnalysisInputs& in, const StageAnalysis& analysis, LoadFigures& f,
+                      LeaveSearch search = LeaveSearch::Full);
 
 // The drive levels of the figures' peak stage: up to Vp,max at peak conditions raised by the
 // overdrive.
@@ -123,6 +125,26 @@ DriveRange PeakRangeOf(const AnalysisInputs& in, const LoadFigures& f);
 
 // The figures of every load at the inputs' phase angle, or at every frequency of its curve.
 AnalysisResult Analyse(const AnalysisInputs& in);
+
+struct CurveStages;  // curveanalysis.h
+
+// A curve's stages (AnalyseCurveStages) as an earlier analysis left them, with the inputs they
+// were worked out from (their curves left out: the stages hold their points). Never changed once
+// made, so a copy kept by a window and one handed to a thread may share them.
+struct KeptStages {
+  AnalysisInputs inputs;
+  std::shared_ptr<const CurveStages> stages;
+};
+// Each load's, where it has a curve.
+using KeptCurveStages = std::array<std::optional<KeptStages>, kLoadCount>;
+
+// Analyse, taking each curve's stages from kept where they fit it (SameStage, the same points),
+// so that a change of a rating, the heat sink or a temperature costs only FinishCurve; kept is
+// handed back with the stages used, so that the caller keeps them for the next change. A failure
+// leaves in kept only stages that fit their own inputs.
+AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept);
+// Whether Analyse(in, kept) would find every curve's stages in kept, and so only finish them.
+bool EveryCurveKept(const AnalysisInputs& in, const KeptCurveStages& kept);
 
 // The largest dissipation of the worst device over every drive level of the range.
 PeakDissipation PeakOverDrive(const OutputStage& stage, const DriveRange& range);

@@ -20,6 +20,9 @@ constexpr double kRatingTemperature = 25;  // °C, where the datasheet's SOA hol
 // with; searching on to adjacent doubles would cost more cycle searches for nothing.
 constexpr double kLeaveVpTolerance = 1e-10;
 constexpr int kSearchSteps = 200;
+// Looks at most that tell which of two limits whose brackets overlap is crossed first; two that
+// stay closer than that are searched in full.
+constexpr int kSeparatingLooks = 12;
 
 // A limit as a straight line on log-log axes: ln I = lnC − slope · ln V.
 struct LogLine {
@@ -183,6 +186,114 @@ struct Check {
   const DriveScan& scan;
 };
 
+// actual / allowed − 1 at a level's worst point: −1 where nothing flows.
+double Overshoot(const Check& check, const DriveExtremum& worst) {
+  return worst.value == kNone ? -1 : 1 / check.ratio(worst.value) - 1;
+}
+
+// The stage a search looks at levels of, built where one first does.
+using StageOf = std::function<const OutputStage&()>;
+
+// Where a crossed limit is first crossed, as a search narrows it down: from the first sampled
+// level where it fails (the worst level fails, so one does; else the worst level, between samples)
+// and the sampled level before, with the values the scan holds there, the same to the last bit as
+// a look at those levels gives. Its overshoot is at most 0 at lo and above 0 at hi; the crossing
+// is taken as the one level between where it turns (as regula falsi takes it).
+class Crossing {
+ public:
+  Crossing(const StageOf& stage, const DriveRange& range, const Check& check, double ratio)
+      : stage_(&stage), range_(&range), check_(&check), ratio_(ratio) {
+    const std::vector<DriveExtremum>& sampled = check.scan.sampled;
+    std::size_t first = 0;
+    while (first < sampled.size() && !(Overshoot(check, sampled[first]) > 0)) ++first;
+    const DriveExtremum& top = first < sampled.size() ? sampled[first] : check.scan.worst;
+    seen_.push_back(top);
+    hi_ = top.level;
+    gHi_ = Overshoot(check, top);
+    // Crossed at the first sampled level already: nothing to search below it.
+    bracketed_ = first > 0;
+    if (!bracketed_) return;
+    const DriveExtremum* below = nullptr;
+    for (const DriveExtremum& d : sampled) {
+      if (d.level < hi_) below = &d;
+    }
+    if (below) seen_.push_back(*below);
+    lo_ = below ? below->level : 0;
+    gLo_ = OvershootOf(At(lo_));
+  }
+
+  SoaLimit Limit() const { return check_->limit; }
+  double Ratio() const { return ratio_; }
+  bool Bracketed() const { return bracketed_; }
+  double Lo() const { return bracketed_ ? lo_ : hi_; }
+  double Hi() const { return hi_; }
+  // Where regula falsi would look next: the bracket's estimate of the crossing.
+  double Estimate() const { return lo_ - gLo_ * (hi_ - lo_) / (gHi_ - gLo_); }
+
+  // The worst point at level d, from the levels looked at where it is one.
+  DriveExtremum At(double d) {
+    for (const DriveExtremum& e : seen_) {
+      if (e.level == d) return e;
+    }
+    seen_.push_back(MaxAtLevel((*stage_)(), *range_, check_->score, d));
+    return seen_.back();
+  }
+  // Looks at d (inside the bracket) and keeps the side the crossing lies on; whether it is
+  // crossed there.
+  bool Narrow(double d) {
+    const double g = OvershootOf(At(d));
+    if (g > 0) {
+      hi_ = d;
+      gHi_ = g;
+    } else {
+      lo_ = d;
+      gLo_ = g;
+    }
+    return g > 0;
+  }
+  // The crossing narrowed by regula falsi to within kLeaveVpTolerance, never below it.
+  void Find() {
+    if (!bracketed_) return;
+    hi_ = CrossingBetween([this](double d) { return OvershootOf(At(d)); }, lo_, gLo_, hi_, gHi_, 0,
+                          kLeaveVpTolerance);
+    gHi_ = OvershootOf(At(hi_));  // a level looked at
+  }
+
+ private:
+  double OvershootOf(const DriveExtremum& worst) const { return Overshoot(*check_, worst); }
+
+  const StageOf* stage_;
+  const DriveRange* range_;
+  const Check* check_;
+  double ratio_;
+  std::vector<DriveExtremum> seen_;
+  bool bracketed_ = false;
+  double lo_ = 0;
+  double gLo_ = -1;
+  double hi_ = 0;
+  double gHi_ = 0;
+};
+
+// Which of two crossings comes first, where their brackets overlap: both looked at inside the
+// overlap until one is crossed there and the other not, between their estimates, or every other
+// time halfway, so that the overlap at least halves every two looks. a, or b, or none where
+// kSeparatingLooks do not tell.
+Crossing* FirstOf(Crossing& a, Crossing& b) {
+  if (!a.Bracketed() || !b.Bracketed()) return nullptr;
+  for (int look = 0; look < kSeparatingLooks; ++look) {
+    if (a.Hi() <= b.Lo()) return &a;
+    if (b.Hi() <= a.Lo()) return &b;
+    const double from = std::max(a.Lo(), b.Lo());
+    const double to = std::min(a.Hi(), b.Hi());
+    double d = look % 2 == 0 ? (a.Estimate() + b.Estimate()) / 2 : from + (to - from) / 2;
+    if (!(d > from && d < to)) d = from + (to - from) / 2;
+    if (!(d > from && d < to)) return nullptr;
+    a.Narrow(d);
+    b.Narrow(d);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& range,
@@ -195,8 +306,11 @@ DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& rang
   return stresses;
 }
 
-SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
-                           const SoaBoundary& boundary, const DriveStresses& stresses) {
+namespace {
+
+// JudgeTrajectory for the stage stage() gives.
+SoaVerdict Judge(const StageOf& stage, const DriveRange& range, const SoaBoundary& boundary,
+                 const DriveStresses& stresses, LeaveSearch search) {
   const std::optional<SecondBreakdownLine>& sb = boundary.SecondBreakdown();
   const bool sbAllows = boundary.SecondBreakdownFactor() > 0;
   // allowed / actual = f·I1·(V1 / Vce)^n / Ic, in logarithms: the powers of a steep line leave
@@ -247,45 +361,78 @@ SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
   verdict.safe = crossed.empty();
   if (verdict.safe) return verdict;
 
-  // The first crossing as the drive grows: the first sampled level where a crossed check fails
-  // (or the worst level, between samples), then narrowed by regula falsi to within
-  // kLeaveVpTolerance, never below it.
-  verdict.leaveVp = kInfinity;
-  for (const Crossed& c : crossed) {
-    const Check& check = *c.check;
-    const auto at = [&](double d) { return MaxAtLevel(stage, range, check.score, d); };
-    // actual / allowed − 1: −1 with no current, growing about in proportion with the drive.
-    const auto overshoot = [&](double d) {
-      const double value = at(d).value;
-      return value == kNone ? -1 : 1 / check.ratio(value) - 1;
-    };
-    // The first sampled level that fails (the worst level fails, so one does), then between it
-    // and the one before.
-    const std::vector<DriveExtremum>& sampled = check.scan.sampled;
-    const auto overshootOf = [&](const DriveExtremum& d) {
-      return d.value == kNone ? -1 : 1 / check.ratio(d.value) - 1;
-    };
-    std::size_t first = 0;
-    while (first < sampled.size() && !(overshootOf(sampled[first]) > 0)) ++first;
-    double hi = first < sampled.size() ? sampled[first].level : check.scan.worst.level;
-    if (first > 0) {
-      double lo = 0;
-      for (const DriveExtremum& d : sampled) {
-        if (d.level < hi) lo = d.level;
+  std::vector<Crossing> crossings;
+  crossings.reserve(crossed.size());
+  for (const Crossed& c : crossed) crossings.emplace_back(stage, range, *c.check, c.ratio);
+  // The lowest bracket first: a crossing found below another limit's bracket rules that one out.
+  std::stable_sort(crossings.begin(), crossings.end(),
+                   [](const Crossing& a, const Crossing& b) { return a.Hi() < b.Hi(); });
+  const auto leaves = [&](Crossing& c) {
+    verdict.leaveVp = c.Hi();
+    verdict.firstLimit = c.Limit();
+    verdict.leavePoint = c.At(c.Hi()).point;
+    // Vce is largest as the device's current falls to zero: that is where Vceo is passed.
+    if (verdict.firstLimit == SoaLimit::Vceo) verdict.leavePoint.ic = 0;
+    verdict.excessPercent = ExcessPercent(c.Ratio());
+  };
+
+  if (search == LeaveSearch::FirstLimit) {
+    // Only which limit comes first: told by the brackets where they lie apart, else by looks
+    // between the two crossings; searched in full only where two are crossed at one level.
+    Crossing* first = &crossings.front();
+    for (Crossing& other : crossings) {
+      if (&other == first || other.Lo() >= first->Hi()) continue;
+      if (Crossing* earlier = FirstOf(*first, other)) {
+        first = earlier;
+        continue;
       }
-      if (lo >= verdict.leaveVp) continue;  // another limit is crossed below
-      hi = CrossingBetween(overshoot, lo, overshoot(lo), hi, overshoot(hi), 0, kLeaveVpTolerance);
+      first->Find();
+      other.Find();
+      if (other.Hi() < first->Hi() ||
+          (other.Hi() == first->Hi() && other.Limit() < first->Limit())) {
+        first = &other;
+      }
     }
-    if (hi < verdict.leaveVp || (hi == verdict.leaveVp && check.limit < verdict.firstLimit)) {
-      verdict.leaveVp = hi;
-      verdict.firstLimit = check.limit;
-      verdict.leavePoint = at(hi).point;
-      // Vce is largest as the device's current falls to zero: that is where Vceo is passed.
-      if (check.limit == SoaLimit::Vceo) verdict.leavePoint.ic = 0;
-      verdict.excessPercent = ExcessPercent(c.ratio);
+    leaves(*first);
+    return verdict;
+  }
+
+  // The first crossing as the drive grows.
+  verdict.leaveVp = kInfinity;
+  for (Crossing& c : crossings) {
+    if (c.Bracketed()) {
+      if (c.Lo() >= verdict.leaveVp) continue;  // another limit is crossed below
+      // Another limit is crossed inside this bracket: this one comes first only if it is crossed
+      // there already (its overshoot grows with the drive between sampled levels), and then
+      // below it.
+      if (verdict.leaveVp < c.Hi() && !c.Narrow(verdict.leaveVp)) continue;
+      c.Find();
+    }
+    if (c.Hi() < verdict.leaveVp || (c.Hi() == verdict.leaveVp && c.Limit() < verdict.firstLimit)) {
+      leaves(c);
     }
   }
   return verdict;
+}
+
+}  // namespace
+
+SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
+                           const SoaBoundary& boundary, const DriveStresses& stresses,
+                           LeaveSearch search) {
+  return Judge([&]() -> const OutputStage& { return stage; }, range, boundary, stresses, search);
+}
+
+SoaVerdict JudgeTrajectory(const StageParams& params, const DriveRange& range,
+                           const SoaBoundary& boundary, const DriveStresses& stresses,
+                           LeaveSearch search) {
+  std::optional<OutputStage> stage;
+  return Judge(
+      [&]() -> const OutputStage& {
+        if (!stage) stage.emplace(params);
+        return *stage;
+      },
+      range, boundary, stresses, search);
 }
 
 }  // namespace korvane

@@ -115,8 +115,27 @@ struct DriveStresses {
 DriveStresses StressesOverDrive(const OutputStage& stage, const DriveRange& range,
                                 const std::optional<SecondBreakdownLine>& sb);
 
-// The verdict over every drive level of the range, from its stresses.
+// How far JudgeTrajectory narrows where a trajectory first leaves the area.
+enum class LeaveSearch {
+  // To within the search's tolerance, 1e-10 of the drive level, and the worst point there.
+  Full,
+  // Only as far as it takes to tell which limit is crossed first (and so how far the worst level
+  // goes past it): where the scan's sampled levels tell it, leaveVp and leavePoint are the first
+  // sampled level where that limit fails and its worst point, at or above the crossing. For the
+  // points of an impedance curve, which are ranked by it; the point that stands for the load is
+  // judged in full.
+  FirstLimit,
+};
+
+// The verdict over every drive level of the range, from its stresses (StressesOverDrive's, of the
+// same stage and range).
 SoaVerdict JudgeTrajectory(const OutputStage& stage, const DriveRange& range,
-                           const SoaBoundary& boundary, const DriveStresses& stresses);
+                           const SoaBoundary& boundary, const DriveStresses& stresses,
+                           LeaveSearch search = LeaveSearch::Full);
+// The same for a stage given by its parameters, built only where a search needs it (most of a
+// curve's points need none).
+SoaVerdict JudgeTrajectory(const StageParams& stage, const DriveRange& range,
+                           const SoaBoundary& boundary, const DriveStresses& stresses,
+                           LeaveSearch search = LeaveSearch::Full);
 
 }  // namespace korvane

@@ -26,6 +26,8 @@
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
 #include "bench/windowsupport.h"
+#include "bench/woofer.h"
+#include "speaker/loadcurve.h"
 
 namespace korvane::bench {
 namespace {
@@ -118,6 +120,7 @@ struct Case {
   const char* field;
   std::array<const char*, 2> texts;
   bool inTime = false;  // with a four-element transient thermal impedance and a current limit
+  bool curves = false;  // each load a 400-point impedance curve (Woofer, at 1, 2 and 0.5 times)
 };
 
 // Three loads, a second-breakdown line derated by 0.5 % per °C, log axes, the window at its
@@ -160,6 +163,16 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
     set("TLimitEdit", QStringLiteral("5"));
   }
   window->findChild<QRadioButton*>(QStringLiteral("LogAxes"))->setChecked(true);
+  if (c.curves) {
+    LoadCurveSources curves;
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+      const double scale[] = {1, 2, 0.5};
+      curves[k] = LoadCurveSource::FromFile(QStringLiteral("woofer.zma"), Woofer(scale[k]));
+    }
+    window->SetCurves(curves);
+    // Their stages worked out once, in the background.
+    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   QApplication::processEvents();
 
   std::array<Picture, 2> pictures;
@@ -181,13 +194,19 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   window->findChild<PlotView*>(QStringLiteral("SoaChart"))->installEventFilter(&paints);
   std::size_t windowState = 0;
   std::size_t floorState = 0;
+  // What the user waits for: the loads and a curve's points are worked out on other threads too.
+  Clock::duration wall{};
+  bool background = false;
   TimeAgainst(
       state,
       [&] {
+        const auto start = Clock::now();
         // The change, and the repaint Qt makes of what it changed, now rather than on the next
         // turn of the event loop.
         set(c.field, QString::fromLatin1(c.texts[windowState]));
         QCoreApplication::sendPostedEvents();
+        wall += Clock::now() - start;
+        background = background || window->Calculating();
         windowState ^= 1;
       },
       [&] {
@@ -195,9 +214,15 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
         floorState ^= 1;
       },
       kFloor);
+  if (background) {
+    state.SkipWithError("the change was worked out in the background, not timed");
+    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   // One repaint of the chart in every round, or the round timed no drawing.
   state.counters["chart_paints"] =
       benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
+  state.counters["wall_us"] = benchmark::Counter(
+      std::chrono::duration<double, std::micro>(wall).count(), benchmark::Counter::kAvgIterations);
   state.counters["width"] = window->width();
   state.counters["height"] = window->height();
   Desktop::Restore();
@@ -214,6 +239,11 @@ const Case kInsidePhase{{"8", "12", "16"}, {"20", "10", "80", "1.5"}, "PhaseEdit
 const Case kInTimePhase{
     {"8", "12", "16"}, {"20", "10", "80", "1.5"}, "PhaseEdit", {"45", "46"}, true};
 
+// Three 400-point curves whose stages are kept: a change of the S/b derating judges every point
+// again against its derated line, shown at once.
+const Case kCurvesKept{
+    {"8", "6", "4"}, {"20", "5", "60", "0.6"}, "SbKEdit", {"0.5", "0.6"}, false, true};
+
 BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, leaving_full, kLeaving)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -227,6 +257,9 @@ BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, inside_phase_typed, kInsidePhas
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, in_time_phase_typed, kInTimePhase)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, curves_kept_sb_k_typed, kCurvesKept)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -9,20 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
-#include <vector>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/curveanalysis.h"
 #include "analysis/junctiontemperature.h"
 #include "analysis/loadanalysis.h"
+#include "bench/woofer.h"
 #include "core/designparams.h"
-#include "speaker/thielesmall.h"
 
 namespace korvane::bench {
 namespace {
-
-constexpr int kCurvePoints = 400;
 
 // The analysis bench's worst-case stage (two devices, bias, a Vbe spread, a second-breakdown line
 // the trajectories cross, 6 dB of overdrive), or the same without overdrive.
@@ -40,26 +36,13 @@ AnalysisInputs Stage(bool overdrive) {
   return ReadAnalysisInputs(design, own);
 }
 
-// A vented two-way's woofer, 400 points evenly in log f from 10 Hz to 20 kHz, as a measurement
-// program exports it.
-ImpedanceCurve Woofer(double scale) {
-  ThieleSmallModel m;
-  m.re = 3.2 * scale;
-  m.leMh = 0.6 * scale;
-  m.fs = 26;
-  m.qms = 4;
-  m.qes = 0.42;
-  m.box = Enclosure::Vented;
-  m.vasL = 80;
-  m.vbL = 30;
-  m.fb = 30;
-  std::vector<ImpedancePoint> points;
-  for (int k = 0; k < kCurvePoints; ++k) {
-    const double hz = 10 * std::pow(2000.0, double(k) / (kCurvePoints - 1));
-    const std::complex<double> z = ModelImpedance(m, hz);
-    points.push_back({hz, std::abs(z), std::arg(z) * 180 / 3.14159265358979323846});
-  }
-  return ImpedanceCurve(std::move(points));
+// The time per point of three curves, and whether the stage is overdriven (the benchmark's
+// argument).
+void CountThreeCurves(benchmark::State& state) {
+  state.counters["per_point_us"] = benchmark::Counter(
+      double(3 * kCurvePoints) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
 }
 
 // The window's recalculation with a curve on each of the three loads: 1200 points. Wall time is
@@ -71,10 +54,7 @@ void BM_RecalculateThreeCurves(benchmark::State& state) {
     const AnalysisResult result = Analyse(in);
     benchmark::DoNotOptimize(result.curves[2]->MaxPpk());
   }
-  state.counters["per_point_us"] = benchmark::Counter(
-      double(3 * kCurvePoints) * double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+  CountThreeCurves(state);
 }
 BENCHMARK(BM_RecalculateThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -88,12 +68,32 @@ void BM_FinishThreeCurves(benchmark::State& state) {
   for (auto _ : state) {
     for (const CurveStages& s : stages) benchmark::DoNotOptimize(FinishCurve(in, s).load.tc);
   }
-  state.counters["per_point_us"] = benchmark::Counter(
-      double(3 * kCurvePoints) * double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+  CountThreeCurves(state);
 }
 BENCHMARK(BM_FinishThreeCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window's path after such a change: Analyse with the stages kept from the call before, the
+// three loads in parallel, a heat sink's Rth(c-a) changing from one call to the next.
+void BM_AnalyseKeptThreeCurves(benchmark::State& state) {
+  AnalysisInputs in = Stage(state.range(0) != 0);
+  in.curves = {Woofer(1), Woofer(2), Woofer(0.5)};
+  KeptCurveStages kept;
+  Analyse(in, kept);
+  const double rthCA[] = {in.rthCA, in.rthCA + 0.1};
+  std::size_t round = 0;
+  for (auto _ : state) {
+    in.rthCA = rthCA[round++ % 2];
+    const AnalysisResult result = Analyse(in, kept);
+    benchmark::DoNotOptimize(result.loads[2]->tc);
+  }
+  CountThreeCurves(state);
+}
+BENCHMARK(BM_AnalyseKeptThreeCurves)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The same three curves' recalculation with a four-element transient thermal impedance: Tj,pk at
 // every point's own frequency joins each point's verdict. CPU time over every thread, so the
@@ -106,10 +106,7 @@ void BM_RecalculateThreeCurvesInTime(benchmark::State& state) {
     const AnalysisResult result = Analyse(in);
     benchmark::DoNotOptimize(*result.curves[2]->tjPeakMax);
   }
-  state.counters["per_point_us"] = benchmark::Counter(
-      double(3 * kCurvePoints) * double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+  CountThreeCurves(state);
 }
 BENCHMARK(BM_RecalculateThreeCurvesInTime)
     ->Arg(0)
@@ -132,10 +129,7 @@ void BM_FinishThreeCurvesInTime(benchmark::State& state) {
       benchmark::DoNotOptimize(*FinishCurve(in, s, &zth).curve.tjPeakMax);
     }
   }
-  state.counters["per_point_us"] = benchmark::Counter(
-      double(3 * kCurvePoints) * double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-  state.SetLabel(state.range(0) != 0 ? "6 dB overdrive" : "no overdrive");
+  CountThreeCurves(state);
 }
 BENCHMARK(BM_FinishThreeCurvesInTime)
     ->Arg(0)

@@ -712,8 +712,15 @@ void AnalysisWindow::Calculate() {
   ++generation_;
   const bool anyCurve = std::any_of(in.curves.begin(), in.curves.end(),
                                     [](const auto& curve) { return curve.has_value(); });
-  if (!anyCurve) {
-    Apply(Compute(in, sweeps_));
+  // A change that keeps every curve's stages (a rating, the heat sink, a temperature) only
+  // finishes them: for curves of the usual length that fits in a frame, so it is shown at once,
+  // as without curves. The junction's temperature at every point takes longer.
+  constexpr std::size_t kMostPointsFinishedAtOnce = 1200;
+  std::size_t points = 0;
+  for (const auto& curve : in.curves) points += curve ? curve->Points().size() : 0;
+  if (!anyCurve || (!worker_.valid() && !in.HasZth() && points <= kMostPointsFinishedAtOnce &&
+                    EveryCurveKept(in, curveStages_))) {
+    Apply(Compute(in, sweeps_, curveStages_));
     return;
   }
   // Curves take longer than a frame: worked out in the background while the window answers,
@@ -724,27 +731,29 @@ void AnalysisWindow::Calculate() {
     return;
   }
   const int generation = generation_;
-  worker_ = std::async(std::launch::async, [this, in, cached = sweeps_, generation] {
-    auto computed = std::make_shared<Computed>();
-    try {
-      *computed = Compute(in, cached);
-    } catch (...) {
-      // Shown as any other failure on the window's thread, never lost with the thread.
-      computed->failure = std::current_exception();
-    }
-    QMetaObject::invokeMethod(
-        this, [this, computed, generation] { Finished(generation, std::move(*computed)); },
-        Qt::QueuedConnection);
-  });
+  worker_ = std::async(
+      std::launch::async, [this, in, cached = sweeps_, stages = curveStages_, generation] {
+        auto computed = std::make_shared<Computed>();
+        try {
+          *computed = Compute(in, cached, stages);
+        } catch (...) {
+          // Shown as any other failure on the window's thread, never lost with the thread.
+          computed->failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, computed, generation] { Finished(generation, std::move(*computed)); },
+            Qt::QueuedConnection);
+      });
 }
 
-AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweeps sweeps) {
+AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweeps sweeps,
+                                                 KeptCurveStages curveStages) {
   // Everything is computed before anything is shown, so a failure half-way leaves the last good
   // figures whole.
   Computed computed;
   ChartData& data = computed.data;
   try {
-    data.result = Analyse(in);
+    data.result = Analyse(in, curveStages);
     data.loads = TraceLoads(data.result);
     data.derated = DeratedForChart(data.result);
     for (std::size_t k = 0; k < kLoadCount; ++k) {
@@ -767,6 +776,7 @@ AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweep
     return computed;
   }
   computed.sweeps = std::move(sweeps);
+  computed.curveStages = std::move(curveStages);
   return computed;
 }
 
@@ -774,6 +784,12 @@ void AnalysisWindow::Finished(int generation, Computed computed) {
   worker_.get();
   if (rerun_) {
     rerun_ = false;
+    // What it worked out fits its own inputs: kept, so that the run for the newer ones may find
+    // its curves' stages.
+    if (!computed.failure && !computed.problem) {
+      sweeps_ = std::move(computed.sweeps);
+      curveStages_ = std::move(computed.curveStages);
+    }
     Recalculate();
     return;
   }
@@ -793,6 +809,7 @@ void AnalysisWindow::Apply(Computed computed) {
     return;
   }
   sweeps_ = std::move(computed.sweeps);
+  curveStages_ = std::move(computed.curveStages);
   data_ = std::move(computed.data);
   problem_.reset();
   ClearMarks();

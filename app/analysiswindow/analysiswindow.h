@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/analysisinputs.h"
+#include "analysis/loadanalysis.h"
 #include "analysis/trajectory.h"
 #include "app/analysiswindow/loadsources.h"
 #include "app/analysiswindow/plotview.h"
@@ -174,17 +175,21 @@ class AnalysisWindow final : public QWidget {
   };
   using Sweeps = std::array<std::optional<Sweep>, kLoadCount>;
   Sweeps sweeps_;
+  // Each curve's stages as last worked out: a change that keeps them (a rating, the heat sink, a
+  // temperature) only finishes them.
+  KeptCurveStages curveStages_;
 
-  // What one recalculation came to: the charts' data and the sweeps it kept or worked out, or
-  // the arithmetic failure that stopped it.
+  // What one recalculation came to: the charts' data and the sweeps and curve stages it kept or
+  // worked out, or the arithmetic failure that stopped it.
   struct Computed {
     ChartData data;
     Sweeps sweeps;
+    KeptCurveStages curveStages;
     std::optional<CalcError> problem;
     std::exception_ptr failure;  // anything else that stopped it in the background
   };
   // Works everything out from the inputs; no widget is touched, so it runs on any thread.
-  static Computed Compute(const AnalysisInputs& in, Sweeps sweeps);
+  static Computed Compute(const AnalysisInputs& in, Sweeps sweeps, KeptCurveStages curveStages);
   // Shows what a recalculation came to.
   void Apply(Computed computed);
   // A recalculation in the background has ended.

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "analysis/analysisfigures.h"
@@ -13,6 +20,8 @@
 #include "analysis/drivecycle.h"
 #include "analysis/harmonicload.h"
 #include "analysis/loadanalysis.h"
+#include "analysis/soa.h"
+#include "speaker/thielesmall.h"
 #include "tests/analysis/analysisfixture.h"
 
 namespace korvane {
@@ -222,6 +231,123 @@ TEST(CurveAnalysis, KeptStagesFinishAsTheWholeAnalysis) {
   }
 }
 
+// Every figure of a curve, point by point, and where each worst lies.
+void ExpectSameCurve(const CurveFigures& actual, const CurveFigures& expected, const char* what) {
+  ASSERT_EQ(actual.points.size(), expected.points.size()) << what;
+  for (std::size_t k = 0; k < actual.points.size(); ++k) {
+    const CurveFigurePoint& a = actual.points[k];
+    const CurveFigurePoint& e = expected.points[k];
+    EXPECT_EQ(a.hz, e.hz) << what << " point " << k;
+    EXPECT_EQ(a.epdr, e.epdr) << what << " point " << k;
+    EXPECT_EQ(a.ppk, e.ppk) << what << " point " << k;
+    EXPECT_EQ(a.worstMeanWatts, e.worstMeanWatts) << what << " point " << k;
+    EXPECT_EQ(a.verdict.safe, e.verdict.safe) << what << " point " << k;
+    EXPECT_EQ(a.verdict.margin, e.verdict.margin) << what << " point " << k;
+    EXPECT_EQ(a.verdict.firstLimit, e.verdict.firstLimit) << what << " point " << k;
+    EXPECT_EQ(a.verdict.leaveVp, e.verdict.leaveVp) << what << " point " << k;
+    EXPECT_EQ(a.verdict.excessPercent, e.verdict.excessPercent) << what << " point " << k;
+  }
+  EXPECT_EQ(actual.worstIndex, expected.worstIndex) << what;
+  EXPECT_EQ(actual.worstMeanIndex, expected.worstMeanIndex) << what;
+  EXPECT_EQ(actual.tjPeak, expected.tjPeak) << what;
+}
+
+// Analyse keeps each curve's stages for the next call. A change that leaves them as they were
+// (a rating, the heat sink, a temperature, a load without a curve) only finishes them, figure for
+// figure what a fresh analysis gives; a change of the stage, or of a curve's points, works that
+// curve's out again.
+TEST(CurveAnalysis, AnalyseKeepsCurveStagesWhileTheStageStaysTheSame) {
+  AnalysisInputs in = FullStage();
+  in.loads = {8, 0, 0};
+  in.curves[1] = ImpedanceCurve({{30, 8, 10}, {80, 3, -20}, {300, 8, 70}});
+  in.curves[2] = ImpedanceCurve({{50, 6, 40}, {500, 4, 0}, {5000, 12, 60}});
+  KeptCurveStages kept;
+  Analyse(in, kept);
+  ASSERT_FALSE(kept[0]);
+  ASSERT_TRUE(kept[1] && kept[2]);
+  ASSERT_TRUE(EveryCurveKept(in, kept));
+
+  using Change = std::function<void(AnalysisInputs&)>;
+  struct Row {
+    const char* what;
+    Change change;
+    std::array<bool, 2> keeps;  // the second and third loads' stages
+  };
+  const std::vector<Row> rows{
+      {"RthCA", [](AnalysisInputs& a) { a.rthCA = 0.1; }, {true, true}},
+      {"IcMax", [](AnalysisInputs& a) { a.icMax = 6; }, {true, true}},
+      {"Vceo", [](AnalysisInputs& a) { a.vceo = 60; }, {true, true}},
+      {"ambient and derated Pc",
+       [](AnalysisInputs& a) {
+         a.tempLimit = 60;
+         a.deratedPc = 60;
+       },
+       {true, true}},
+      {"Pc25 and RthJC",
+       [](AnalysisInputs& a) { testing_support::SetRatings(a, 100, 1.2); },
+       {true, true}},
+      {"S/b derating", [](AnalysisInputs& a) { a.sbDerating = 1; }, {true, true}},
+      {"shared sink",
+       [](AnalysisInputs& a) {
+         a.rthCs = 0.3;
+         a.rthSa = 0.2;
+         a.channels = 2;
+       },
+       {true, true}},
+      {"design Tj", [](AnalysisInputs& a) { a.tjDesign = 90; }, {true, true}},
+      {"phase and a plain load",
+       [](AnalysisInputs& a) {
+         a.phaseDeg = -30;
+         a.loads[0] = 4;
+       },
+       {true, true}},
+      {"with a transient impedance",
+       [](AnalysisInputs& a) {
+         a.zthFoster = {{0.1, 1e-3}, {0.23, 0.01}, {0.5, 0.1}};
+       },
+       {true, true}},
+      {"Vcc", [](AnalysisInputs& a) { a.vcc = 45; }, {false, false}},
+      {"mains", [](AnalysisInputs& a) { a.mainsTolPct = 5; }, {false, false}},
+      {"Ro", [](AnalysisInputs& a) { a.supplyRo = 0.3; }, {false, false}},
+      {"regulated", [](AnalysisInputs& a) { a.regulated = true; }, {false, false}},
+      {"Vsat", [](AnalysisInputs& a) { a.vsat = 1.5; }, {false, false}},
+      {"N", [](AnalysisInputs& a) { a.devices = 3; }, {false, false}},
+      {"Re", [](AnalysisInputs& a) { a.emitterRe = 0.33; }, {false, false}},
+      {"Iq", [](AnalysisInputs& a) { a.iq = 0.2; }, {false, false}},
+      {"Vbe spread", [](AnalysisInputs& a) { a.dvbe = 0.01; }, {false, false}},
+      {"overdrive", [](AnalysisInputs& a) { a.overdriveDb = 1; }, {false, false}},
+      {"S/b line", [](AnalysisInputs& a) { a.secondBreakdown->i2 = 0.7; }, {false, false}},
+      {"no S/b line", [](AnalysisInputs& a) { a.secondBreakdown.reset(); }, {false, false}},
+      {"one curve's point",
+       [](AnalysisInputs& a) {
+         a.curves[2] = ImpedanceCurve({{50, 6, 40}, {500, 4.5, 0}});
+       },
+       {true, false}},
+  };
+  for (const Row& row : rows) {
+    AnalysisInputs changed = in;
+    row.change(changed);
+    KeptCurveStages mine = kept;
+    const AnalysisResult result = Analyse(changed, mine);
+    const AnalysisResult fresh = Analyse(changed);
+    EXPECT_EQ(EveryCurveKept(changed, kept), row.keeps[0] && row.keeps[1]) << row.what;
+    for (std::size_t k = 1; k < kLoadCount; ++k) {
+      ExpectSameFigures(*result.loads[k], *fresh.loads[k], row.what);
+      ExpectSameCurve(*result.curves[k], *fresh.curves[k], row.what);
+      ASSERT_TRUE(mine[k]) << row.what;
+      // Handed back: the kept stages where they fit, else the new ones, which then fit.
+      EXPECT_EQ(mine[k]->stages == kept[k]->stages, row.keeps[k - 1]) << row.what << " " << k;
+      EXPECT_TRUE(StagesFit(*mine[k], changed, *changed.curves[k])) << row.what << " " << k;
+    }
+  }
+  // A load that loses its curve loses its stages.
+  AnalysisInputs plain = in;
+  plain.curves[2].reset();
+  KeptCurveStages mine = kept;
+  Analyse(plain, mine);
+  EXPECT_TRUE(mine[1] && !mine[2]);
+}
+
 // Analyse takes a load's curve in place of its |Z| and φ, even where its Rl-n is 0; the other
 // loads are analysed as before.
 TEST(CurveAnalysis, AnalyseUsesACurveWhereALoadHasOne) {
@@ -363,6 +489,146 @@ TEST(CurveAnalysis, FlatCurveInTimeFallsWithFrequency) {
   const CurveAnalysis limited = AnalyseCurve(in, flat, &zth);
   EXPECT_TRUE(limited.load.thermal->safe);
   EXPECT_FALSE(limited.curve.lowestPassingHz);
+}
+
+// A random loudspeaker curve of count points from 10 Hz to 20 kHz: a driver's Thiele-Small model
+// in free air, a closed or a vented box, scaled; or a measurement's ragged walk, |Z| by up to 15 %
+// and φ by up to 12° from one point to the next.
+ImpedanceCurve RandomCurve(std::mt19937& random, int count) {
+  const auto uniform = [&](double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(random);
+  };
+  std::vector<ImpedancePoint> points;
+  const auto hzAt = [&](int k) { return 10 * std::pow(2000.0, double(k) / (count - 1)); };
+  if (random() % 3 == 0) {
+    double ohms = uniform(2, 12);
+    double phase = uniform(-60, 60);
+    for (int k = 0; k < count; ++k) {
+      points.push_back({hzAt(k), ohms, phase});
+      ohms *= uniform(0.85, 1.15);
+      phase = std::clamp(phase + uniform(-12, 12), -85.0, 85.0);
+    }
+    return ImpedanceCurve(points);
+  }
+  ThieleSmallModel m;
+  m.re = uniform(1.5, 8);
+  m.leMh = uniform(0.05, 1.5);
+  m.fs = uniform(18, 80);
+  m.qms = uniform(1.5, 9);
+  m.qes = uniform(0.2, 0.9);
+  m.box = std::array{Enclosure::FreeAir, Enclosure::Closed, Enclosure::Vented}[random() % 3];
+  m.vasL = uniform(15, 150);
+  m.vbL = uniform(8, 80);
+  m.fb = uniform(20, 55);
+  for (int k = 0; k < count; ++k) {
+    const std::complex<double> z = ModelImpedance(m, hzAt(k));
+    points.push_back({hzAt(k), std::abs(z), std::arg(z) * 180 / kPi});
+  }
+  return ImpedanceCurve(points);
+}
+
+// The verdicts of a curve's points, each judged as far as it takes to tell which limit it crosses
+// first (what they are ranked by), and the load's, judged in full, against the cold searches:
+// every limit's first crossing searched alone from the scan's sampled levels (a boundary of that
+// one limit). The first of them (either on a tie within the search's tolerance), how far the
+// worst level goes past it, the margin, whether safe and the largest Vce are the same to the last
+// bit; the level where it leaves is the same to the search's tolerance (1e-10 relative) in full,
+// and at or above it for a point. Random stages and curves, with ratings that the trajectories
+// cross in every order, and a few with a transient impedance (the dissipation then left to the
+// junction's temperature).
+TEST(CurveAnalysis, FinishedVerdictsAreTheColdSearches) {
+  std::mt19937 random(20261217);
+  const auto uniform = [&](double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(random);
+  };
+  constexpr double kTolerance = 1e-10;
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  int unsafe = 0;
+  int several = 0;
+  for (int trial = 0; trial < 32; ++trial) {
+    AnalysisInputs in =
+        StageInputs(uniform(25, 60), uniform(0, 0.4), uniform(0.3, 2), double(1 + random() % 3));
+    in.mainsTolPct = uniform(0, 10);
+    in.regulated = random() % 2 == 0;
+    in.emitterRe = uniform(0, 0.47);
+    in.iq = uniform(0, 0.15);
+    in.dvbe = uniform(0, 0.02);
+    in.overdriveDb = random() % 3 == 0 ? 0 : uniform(0.5, 6);
+    const double i1 = uniform(2, 8);
+    in.secondBreakdown =
+        SecondBreakdownLine{uniform(15, 30), i1, uniform(60, 120), i1 * uniform(0.08, 0.3)};
+    in.sbDerating = uniform(0, 0.8);
+    in.icMax = in.vcc / (in.devices * uniform(2, 20));
+    in.deratedPc = in.vcc * in.vcc / (in.devices * uniform(8, 40));
+    in.vceo = in.vcc * uniform(1.6, 2.4);
+    in.rthCA = uniform(0, 1);
+    in.tempLimit = uniform(25, 50);
+    if (trial % 4 == 3) in.zthFoster = {{0.2, 1e-3}, {0.3, 0.01}, {0.5, 0.1}};
+    const std::optional<FosterNetwork> zth =
+        in.zthFoster.empty() ? std::nullopt : std::optional(FosterNetwork(in.zthFoster));
+    const CurveStages stages = AnalyseCurveStages(in, RandomCurve(random, 32));
+    const CurveAnalysis result = FinishCurve(in, stages, zth ? &*zth : nullptr);
+    const SoaBoundary& b = result.load.derated;
+    const double pc = zth ? kNone : b.Pc();
+    // Each limit alone.
+    const std::array<SoaBoundary, 4> alone{
+        SoaBoundary(b.IcMax(), kNone, kNone, std::nullopt, 1),
+        SoaBoundary(kNone, pc, kNone, std::nullopt, 1),
+        SoaBoundary(kNone, kNone, kNone, b.SecondBreakdown(), b.SecondBreakdownFactor()),
+        SoaBoundary(kNone, kNone, b.Vceo(), std::nullopt, 1),
+    };
+    for (std::size_t k = 0; k < stages.stages.size(); ++k) {
+      const StageAnalysis& point = stages.stages[k];
+      const OutputStage stage(point.figures.stage);
+      const DriveRange range = PeakRangeOf(in, point.figures);
+      const SoaBoundary all(b.IcMax(), pc, b.Vceo(), b.SecondBreakdown(),
+                            b.SecondBreakdownFactor());
+      const SoaVerdict whole = JudgeTrajectory(stage, range, all, point.stresses);
+      std::vector<SoaVerdict> crossings;
+      for (const SoaBoundary& boundary : alone) {
+        const SoaVerdict v = JudgeTrajectory(stage, range, boundary, point.stresses);
+        if (!v.safe) crossings.push_back(v);
+      }
+      std::stable_sort(
+          crossings.begin(), crossings.end(),
+          [](const SoaVerdict& x, const SoaVerdict& y) { return x.leaveVp < y.leaveVp; });
+      const auto expectCold = [&](const SoaVerdict& actual, bool full, const char* what) {
+        const auto where = [&] { return std::to_string(trial) + " " + std::to_string(k) + what; };
+        EXPECT_EQ(actual.safe, crossings.empty()) << where();
+        EXPECT_EQ(actual.margin, whole.margin) << where();
+        EXPECT_EQ(actual.worstLimit, whole.worstLimit) << where();
+        EXPECT_EQ(actual.vceMax, whole.vceMax) << where();
+        if (crossings.empty()) return;
+        const SoaVerdict& first = crossings[0];
+        const bool tied = crossings.size() > 1 && crossings[1].leaveVp - first.leaveVp <=
+                                                      2 * kTolerance * crossings[1].leaveVp;
+        if (!tied) {
+          EXPECT_EQ(actual.firstLimit, first.firstLimit) << where();
+        }
+        const auto same =
+            std::find_if(crossings.begin(), crossings.end(),
+                         [&](const SoaVerdict& v) { return v.firstLimit == actual.firstLimit; });
+        ASSERT_NE(same, crossings.end()) << where();
+        EXPECT_EQ(actual.excessPercent, same->excessPercent) << where();
+        const double tolerance = kTolerance * std::max(actual.leaveVp, same->leaveVp);
+        EXPECT_GE(actual.leaveVp, same->leaveVp - tolerance) << where();
+        if (full) {
+          EXPECT_LE(actual.leaveVp, same->leaveVp + tolerance) << where();
+        }
+      };
+      expectCold(whole, true, " in full");
+      expectCold(result.curve.points[k].verdict, false, " as a point");
+      if (k == result.curve.worstIndex) {
+        EXPECT_EQ(result.load.verdict.leaveVp, whole.leaveVp) << trial;
+        EXPECT_EQ(result.load.verdict.firstLimit, whole.firstLimit) << trial;
+      }
+      unsafe += crossings.empty() ? 0 : 1;
+      several += crossings.size() > 1 ? 1 : 0;
+    }
+  }
+  // The table reaches what it is for: many unsafe points, many of them past several limits.
+  EXPECT_GT(unsafe, 300);
+  EXPECT_GT(several, 150);
 }
 
 // Analyse hands the network to a curve load; without one the curve's thermal figures stay empty.

@@ -67,6 +67,17 @@ class AnalysisWindowTest : public WindowsTest {
     QTest::keyClicks(field, text);
   }
 
+  // Makes the first load a closed-box woofer's Thiele-Small model, chosen and typed in its row.
+  void TypeModelOnFirstLoad() {
+    auto* kind = Find<QComboBox>(*window, "LoadKind1");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    ASSERT_EQ(kind->currentIndex(), 2);
+    TypeHere("LoadCurve1", QStringLiteral("Re=6, Le=0.5, fs=40, Qms=3, Qes=0.5, box=closed, "
+                                          "Vas=40, Vb=20"));
+  }
+
   QTableWidget* Table() { return Find<QTableWidget>(*window, "FiguresTable"); }
   QString Cell(AnalysisFigure figure, int load) { return Table()->item(int(figure), load)->text(); }
   // Every digit of a figure: the cell shows four, its tooltip all.
@@ -940,13 +951,7 @@ TEST_F(AnalysisWindowTest, TransientImpedanceShowsItsRowsChartsAndLines) {
 // becomes that load's curve; a file that is not one is refused naming its line.
 TEST_F(AnalysisWindowTest, LoadsFromAModelAndADroppedFile) {
   Open();
-  auto* kind = Find<QComboBox>(*window, "LoadKind1");
-  kind->setFocus();
-  QTest::keyClick(kind, Qt::Key_Down);
-  QTest::keyClick(kind, Qt::Key_Down);
-  ASSERT_EQ(kind->currentIndex(), 2);
-  TypeHere("LoadCurve1", QStringLiteral("Re=6, Le=0.5, fs=40, Qms=3, Qes=0.5, box=closed, "
-                                        "Vas=40, Vb=20"));
+  TypeModelOnFirstLoad();
   QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
   ASSERT_TRUE(Status().isEmpty()) << Status().toStdString();
   const AnalysisResult& result = window->Data()->result;
@@ -1006,6 +1011,30 @@ TEST_F(AnalysisWindowTest, LoadsFromAModelAndADroppedFile) {
   drop(QStringLiteral("notes.txt"), "10 8 30\n5 6 -10\n", Find<QComboBox>(*window, "LoadKind3"));
   EXPECT_TRUE(Status().contains(QStringLiteral("notes.txt"))) << Status().toStdString();
   EXPECT_EQ(Find<QComboBox>(*window, "LoadKind3")->currentIndex(), 0);
+}
+
+// With a curve, a change that keeps its stages (the design Tj) is finished and shown at once, its
+// table with it; a change of the stage (N) is worked out in the background, and that stage's
+// are kept in turn.
+TEST_F(AnalysisWindowTest, CurveStagesKeptWhileTheStageStaysTheSame) {
+  Open();
+  TypeModelOnFirstLoad();
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
+  const auto shownAtOnce = [&](double tjDesign) {
+    TypeHere("TjDesignEdit", FormatNumber(tjDesign));
+    EXPECT_FALSE(window->Calculating());
+    EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+    const AnalysisResult& result = window->Data()->result;
+    EXPECT_EQ(result.inputs.tjDesign, tjDesign);
+    ASSERT_TRUE(result.curves[0] && result.loads[0]);
+    EXPECT_LT(Relative(Number(AnalysisFigure::RthCaMax, 0), result.loads[0]->rthCaMax), 1e-14);
+  };
+  shownAtOnce(130);
+  TypeHere("DevicesEdit", QStringLiteral("3"));
+  EXPECT_TRUE(window->Calculating());
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
+  EXPECT_EQ(window->Data()->result.inputs.devices, 3);
+  shownAtOnce(120);
 }
 
 }  // namespace
