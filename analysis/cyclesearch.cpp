@@ -219,24 +219,33 @@ const std::array<DriveCycle::Angle, kCycleSamples>& EvenAngles() {
   return angles;
 }
 
-// The worst device at CycleSamples(knots) of the cycle, knots in rising order: their angles in at,
-// the points in points.
-void SampleCycle(const DriveCycle& cycle, const std::vector<double>& knots, std::vector<double>& at,
-                 std::vector<VceIc>& points) {
+// The cycle's even samples and the knots (in rising order) merged: their angles appended to at,
+// what evaluate gives at each (an even sample's angle with its sine and cosine, or a knot's) to
+// values.
+template <typename Value, typename Evaluate>
+void MergeWithEvenAngles(const std::vector<double>& knots, std::vector<double>& at,
+                         std::vector<Value>& values, Evaluate evaluate) {
   const auto& even = EvenAngles();
-  at.clear();
-  points.clear();
   std::size_t e = 0;
   std::size_t k = 0;
   while (e < even.size() || k < knots.size()) {
     if (k == knots.size() || (e < even.size() && even[e].theta <= knots[k])) {
       at.push_back(even[e].theta);
-      points.push_back(cycle.DeviceAt(even[e++]));
+      values.push_back(evaluate(even[e++]));
     } else {
       at.push_back(knots[k]);
-      points.push_back(cycle.DeviceAt(knots[k++]));
+      values.push_back(evaluate(knots[k++]));
     }
   }
+}
+
+// The worst device at CycleSamples(knots) of the cycle, knots in rising order: their angles in at,
+// the points in points.
+void SampleCycle(const DriveCycle& cycle, const std::vector<double>& knots, std::vector<double>& at,
+                 std::vector<VceIc>& points) {
+  at.clear();
+  points.clear();
+  MergeWithEvenAngles(knots, at, points, [&](const auto& angle) { return cycle.DeviceAt(angle); });
 }
 
 std::vector<double> LevelSamples(double top, const std::vector<double>& knots) {
@@ -391,18 +400,7 @@ std::vector<double> CycleKnots(const DriveCycle& cycle, const OutputStage& stage
   std::vector<double> current;
   at.reserve(kCycleSamples + 1 + knots.size());
   current.reserve(at.capacity());
-  const auto& even = EvenAngles();
-  std::size_t e = 0;
-  std::size_t c = 0;
-  while (e < even.size() || c < knots.size()) {
-    if (c == knots.size() || (e < even.size() && even[e].theta <= knots[c])) {
-      at.push_back(even[e].theta);
-      current.push_back(cycle.Current(even[e++]));
-    } else {
-      at.push_back(knots[c]);
-      current.push_back(cycle.Current(knots[c++]));
-    }
-  }
+  MergeWithEvenAngles(knots, at, current, [&](const auto& angle) { return cycle.Current(angle); });
   at.push_back(2 * kPi);
   current.push_back(cycle.Current(2 * kPi));
   for (std::size_t b = 0; b < stage.BreakCount(); ++b) {
