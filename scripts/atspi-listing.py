@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Lists what a screen reader is given for every widget of Korvane's three windows.
 
-Run by hand, not by the test suite:  scripts/atspi-listing.py [path/to/korvane]
+Run by hand, not by the test suite:  scripts/atspi-listing.py [--lang en|ja] [path/to/korvane]
 
 It needs python3-pyatspi, at-spi2-core, xdotool, xvfb and dbus (Debian packages), and runs itself
 on a private D-Bus session and a virtual screen, so it never touches the user's own desktop or
-accessibility bus. The program is build/korvane unless another path is given. The information
+accessibility bus. The program is build/korvane unless another path is given, and speaks
+Japanese unless --lang en is given (whatever language the user's settings keep). The information
 and version windows are modal, so they are opened from the menus with the keyboard, as a user
 would.
 """
@@ -22,6 +23,13 @@ REGISTRY = "/usr/libexec/at-spi2-registryd"
 
 
 PRIVATE = "KORVANE_ATSPI_PRIVATE_DESKTOP"
+
+# Per language: the information window's access key in the Tools menu and its caption, and the
+# analysis window's caption.
+CAPTIONS = {
+    "ja": {"info_key": "i", "info": "Infomation", "analysis": "SOA解析"},
+    "en": {"info_key": "f", "info": "Information", "analysis": "SOA Analysis"},
+}
 
 
 def run_on_private_desktop():
@@ -106,7 +114,15 @@ def print_window(window, heading, figures_only=False):
 
 
 def main():
-    program = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "korvane"
+    args = sys.argv[1:]
+    lang = "ja"
+    if args[:1] == ["--lang"]:
+        lang = args[1] if len(args) > 1 else ""
+        args = args[2:]
+    if lang not in CAPTIONS:
+        sys.exit("--lang takes en or ja")
+    captions = CAPTIONS[lang]
+    program = Path(args[0]) if args else ROOT / "build" / "korvane"
     if not program.is_file():
         sys.exit(f"{program}: no such program; build it first (scripts/build.sh korvane)")
     run_on_private_desktop()
@@ -122,7 +138,7 @@ def main():
         sys.exit("pyatspi is missing: install python3-pyatspi and run with the system python3")
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    korvane = subprocess.Popen([str(program)], env=env, cwd=program.parent)
+    korvane = subprocess.Popen([str(program), "--lang", lang], env=env, cwd=program.parent)
     try:
         app = wait_for("Korvane on the accessibility bus",
                        lambda: find_application(pyatspi, korvane.pid))
@@ -142,22 +158,24 @@ def main():
             key("Escape")
             wait_for(f"{title} to close", lambda: not window_titled(app, title, pyatspi))
 
-        open_from_menu("alt+t", "i", "Infomation", "Information window (Infomation)")
+        info = captions["info"]
+        open_from_menu("alt+t", captions["info_key"], info, f"Information window ({info})")
         open_from_menu("alt+h", "v", "Version", "Version window (Version)")
 
         # The figures are written afresh at every showing; the reader must hear the new ones.
         load = next(node for _, node in nodes(main_window) if node.name == "Rl-1(Ω)"
                     and node.getRoleName() == "text")
         load.queryEditableText().setTextContents("4")
-        open_from_menu("alt+t", "i", "Infomation",
+        open_from_menu("alt+t", captions["info_key"], info,
                        "Information window again, Rl-1(Ω) = 4 (figures only)", figures_only=True)
 
         # The analysis window is modeless and stays open; it is read last.
         subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
         key("alt+t")
         key("s")
-        analysis = wait_for("SOA解析", lambda: window_titled(app, "SOA解析", pyatspi))
-        print_window(analysis, "SOA analysis window (SOA解析)")
+        title = captions["analysis"]
+        analysis = wait_for(title, lambda: window_titled(app, title, pyatspi))
+        print_window(analysis, f"SOA analysis window ({title})")
     finally:
         korvane.terminate()
         korvane.wait(timeout=10)
