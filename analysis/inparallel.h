@@ -4,38 +4,17 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
-#include <future>
-#include <vector>
+#include <functional>
 
 namespace korvane {
 
-// Calls work(k) for each k below count, the first on the calling thread and the others each on a
-// thread of its own, and returns once all are done. The first failure, in order of k, is raised
-// again after every call has finished, so none is left running on what the caller frees.
-template <typename Work>
-void InParallel(std::size_t count, const Work& work) {
-  std::vector<std::future<void>> others;
-  others.reserve(count);
-  for (std::size_t k = 1; k < count; ++k) {
-    others.push_back(std::async(std::launch::async, [&work, k] { work(k); }));
-  }
-  std::exception_ptr failure;
-  if (count > 0) {
-    try {
-      work(0);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  }
-  for (std::future<void>& other : others) {
-    try {
-      other.get();
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
-}
+// Calls work(k) for each k below count and returns once all are done: the first on the calling
+// thread, the others taken by the threads of a pool kept for the program's life, or by the
+// calling thread itself where every one of them is busy. Starting a thread costs some 40 µs, a
+// good part of what a load's figures take, so the pool's are started once. Calls may nest (a
+// load's curve shares its points among the processors from within the loads' call): a caller
+// never waits for work that nobody has started. The first failure, in order of k, is raised again
+// after every call has finished, so none is left running on what the caller frees.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
 }  // namespace korvane
