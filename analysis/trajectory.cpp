@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "analysis/drivecycle.h"
 #include "analysis/inparallel.h"
@@ -24,37 +26,47 @@ constexpr double kEdgeTo = 1e-3 * kPi / 180;
 // The worst device's path over the angles of the cycle where it conducts, from where it starts
 // conducting round to where it stops (the whole cycle, closed, where it never stops).
 std::vector<VceIc> ConductingPath(const DriveCycle& cycle, double from, double to) {
-  std::vector<double> at;
-  for (int k = 0; k <= kCycleSteps; ++k) at.push_back(from + (to - from) * k / kCycleSteps);
+  // The even steps' points, each worked out once: they tell where the device starts or stops
+  // conducting, and most of them are on the path.
+  std::vector<std::pair<double, VceIc>> steps;
+  steps.reserve(kCycleSteps + 1);
+  for (int k = 0; k <= kCycleSteps; ++k) {
+    const double t = from + (to - from) * k / kCycleSteps;
+    steps.emplace_back(t, cycle.DeviceAt(t));
+  }
   const auto conducts = [&](double t) { return cycle.DeviceAt(t).ic > 0; };
-  std::vector<double> edges;
-  for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-    const bool on = conducts(at[k]);
-    if (on == conducts(at[k + 1])) continue;
-    double lo = at[k];
-    double hi = at[k + 1];
+  std::vector<double> nearEdges;
+  for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+    const bool on = steps[k].second.ic > 0;
+    if (on == (steps[k + 1].second.ic > 0)) continue;
+    double lo = steps[k].first;
+    double hi = steps[k + 1].first;
     for (int step = 0; step < kEdgeSteps; ++step) {
       const double mid = (lo + hi) / 2;
       if (!(mid > lo && mid < hi)) break;
       (conducts(mid) == on ? lo : hi) = mid;
     }
     const double edge = on ? lo : hi;  // the last or first conducting angle
-    edges.push_back(edge);
+    nearEdges.push_back(edge);
     for (int step = 0;; ++step) {
       const double d = kEdgeFrom / std::pow(std::sqrt(2.0), step);
       if (!(d > kEdgeTo)) break;
-      at.push_back(on ? edge - d : edge + d);
+      nearEdges.push_back(on ? edge - d : edge + d);
     }
   }
-  at.insert(at.end(), edges.begin(), edges.end());
-  std::sort(at.begin(), at.end());
+  std::sort(nearEdges.begin(), nearEdges.end());
   std::vector<VceIc> path;
-  path.reserve(at.size());
-  for (double t : at) {
-    if (!(t >= from && t <= to)) continue;
-    const VceIc d = cycle.DeviceAt(t);
-    if (d.ic > 0) path.push_back(d);
+  path.reserve(steps.size() + nearEdges.size());
+  const auto add = [&](double t, const VceIc& d) {
+    if (t >= from && t <= to && d.ic > 0) path.push_back(d);
+  };
+  // Both in order of angle, merged.
+  auto step = steps.begin();
+  for (double t : nearEdges) {
+    for (; step != steps.end() && step->first < t; ++step) add(step->first, step->second);
+    if (t >= from && t <= to) add(t, cycle.DeviceAt(t));
   }
+  for (; step != steps.end(); ++step) add(step->first, step->second);
   return path;
 }
 
