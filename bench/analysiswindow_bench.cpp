@@ -170,14 +170,15 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
       curves[k] = LoadCurveSource::FromFile(QStringLiteral("woofer.zma"), Woofer(scale[k]));
     }
     window->SetCurves(curves);
-    // Their stages worked out once, in the background.
-    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Their stages worked out once, in the background, as the inputs above were.
   }
+  while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
   QApplication::processEvents();
 
   std::array<Picture, 2> pictures;
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
     set(c.field, QString::fromLatin1(c.texts[k]));
+    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
     window->repaint();
     pictures[k] = Capture(*window);
   }
@@ -194,19 +195,23 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   window->findChild<PlotView*>(QStringLiteral("SoaChart"))->installEventFilter(&paints);
   std::size_t windowState = 0;
   std::size_t floorState = 0;
-  // What the user waits for: the loads and a curve's points are worked out on other threads too.
+  // What the user waits for, to the whole new picture: the loads, a phase sweep, the junction's
+  // temperature and a curve's points are worked out on other threads too.
   Clock::duration wall{};
-  bool background = false;
+  int background = 0;
   TimeAgainst(
       state,
       [&] {
         const auto start = Clock::now();
         // The change, and the repaint Qt makes of what it changed, now rather than on the next
-        // turn of the event loop.
+        // turn of the event loop; where the window works it out in the background, its result
+        // taken in as it comes (the window's thread waits without using the processor) and shown.
         set(c.field, QString::fromLatin1(c.texts[windowState]));
         QCoreApplication::sendPostedEvents();
+        if (window->Calculating()) ++background;
+        while (window->Calculating()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents();
         wall += Clock::now() - start;
-        background = background || window->Calculating();
         windowState ^= 1;
       },
       [&] {
@@ -214,10 +219,8 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
         floorState ^= 1;
       },
       kFloor);
-  if (background) {
-    state.SkipWithError("the change was worked out in the background, not timed");
-    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
+  // The share of the changes worked out in the background.
+  state.counters["background"] = benchmark::Counter(background, benchmark::Counter::kAvgIterations);
   // One repaint of the chart in every round, or the round timed no drawing.
   state.counters["chart_paints"] =
       benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);

@@ -1443,6 +1443,10 @@ No application that shows CHM files was found.
         <source>負荷の周波数特性を計算しています…</source>
         <translation>Calculating the loads vs. frequency…</translation>
     </message>
+    <message>
+        <source>計算しています…</source>
+        <translation>Calculating…</translation>
+    </message>
 </context>
 <context>
     <name>korvane::DesignDocument</name>

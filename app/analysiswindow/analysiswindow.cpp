@@ -23,10 +23,12 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -59,6 +61,9 @@ constexpr QSize kFrameAllowance{16, 48};  // px, the title bar and borders the s
 constexpr int kSweepPoints = 46;          // about one every two degrees: the curves are smooth
 constexpr int kReadoutDigits = 4;         // a pixel of the chart is worth no more
 constexpr double kChartShare = 0.3;       // of the window's height, the charts' least
+// A result that comes sooner than this is shown without a note that it is being worked out, so
+// that no note flashes by at every keystroke.
+constexpr std::chrono::milliseconds kCalculatingNoteDelay{250};
 constexpr int kInputsWidth = 290;         // px, the column of the inputs and the small chart
 const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
@@ -247,19 +252,31 @@ QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QStr
   return label;
 }
 
-// Writes a cell only where it changes, as each change makes the view lay the table out again;
-// true when the text shown changed. The full text, where there is one, is the cell's tooltip and
-// what it copies.
-bool SetCell(QTableWidgetItem& cell, const QString& text, const QString& full,
-             const QVariant& foreground) {
-  if (cell.data(Qt::ForegroundRole) != foreground) cell.setData(Qt::ForegroundRole, foreground);
+// What writing a cell changed.
+struct CellChange {
+  bool shown = false;  // anything the cell shows: its text, colour or tooltip
+  bool text = false;   // its text, and with it perhaps its lines
+};
+
+// Writes a cell only where it changes, as each change makes the view lay the table out again.
+// The full text, where there is one, is the cell's tooltip and what it copies.
+CellChange SetCell(QTableWidgetItem& cell, const QString& text, const QString& full,
+                   const QVariant& foreground) {
+  CellChange change;
+  if (cell.data(Qt::ForegroundRole) != foreground) {
+    cell.setData(Qt::ForegroundRole, foreground);
+    change.shown = true;
+  }
   if (cell.toolTip() != full) {
     cell.setToolTip(full);
     cell.setData(FiguresTable::kFullTextRole, full.isEmpty() ? QVariant() : QVariant(full));
+    change.shown = true;
   }
-  if (cell.text() == text) return false;
-  cell.setText(text);
-  return true;
+  if (cell.text() != text) {
+    cell.setText(text);
+    change.shown = change.text = true;
+  }
+  return change;
 }
 
 // The rows whose words may take more than one line.
@@ -299,6 +316,12 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   SetTextColor(*status_, kWarning);
   statusField_ = NamedLabel("StatusField", this);
+  noteTimer_ = new QTimer(this);
+  noteTimer_->setSingleShot(true);
+  noteTimer_->setInterval(kCalculatingNoteDelay);
+  connect(noteTimer_, &QTimer::timeout, this, [this] {
+    if (worker_.valid()) NoteCalculating();
+  });
 
   // The inputs and the small chart in a column of their own; the large chart, its read-out and
   // the figures take the rest of the width; the status line runs under both.
@@ -689,6 +712,9 @@ void AnalysisWindow::dropEvent(QDropEvent* event) {
 }
 
 void AnalysisWindow::Calculate() {
+  // Counted whether the texts read or not: a result still being worked out for older texts is not
+  // shown over what is said of these.
+  ++generation_;
   AnalysisInputs in;
   try {
     in = ReadAnalysisInputs(design_, Texts());
@@ -709,23 +735,19 @@ void AnalysisWindow::Calculate() {
     }
     in.curves[k] = std::move(std::get<ImpedanceCurve>(curve));
   }
-  ++generation_;
-  const bool anyCurve = std::any_of(in.curves.begin(), in.curves.end(),
-                                    [](const auto& curve) { return curve.has_value(); });
-  // A change that keeps every curve's stages (a rating, the heat sink, a temperature) only
-  // finishes them: for curves of the usual length that fits in a frame, so it is shown at once,
-  // as without curves. The junction's temperature at every point takes longer.
-  constexpr std::size_t kMostPointsFinishedAtOnce = 1200;
-  std::size_t points = 0;
-  for (const auto& curve : in.curves) points += curve ? curve->Points().size() : 0;
-  if (!anyCurve || (!worker_.valid() && !in.HasZth() && points <= kMostPointsFinishedAtOnce &&
-                    EveryCurveKept(in, curveStages_))) {
+  if (!worker_.valid() && !TakesLong(in)) {
     Apply(Compute(in, sweeps_, curveStages_));
     return;
   }
-  // Curves take longer than a frame: worked out in the background while the window answers,
-  // the last figures shown until then. One at a time; a change meanwhile is worked out after.
-  NoteCalculating();
+  // The rest takes longer than a frame: worked out in the background while the window answers,
+  // the last figures shown until then. One at a time; a change meanwhile is worked out after. The
+  // inputs read, so what was said of them goes at once.
+  if (problem_) {
+    problem_.reset();
+    ClearMarks();
+  }
+  NoteCalculatingSoon(std::any_of(in.curves.begin(), in.curves.end(),
+                                  [](const auto& curve) { return curve.has_value(); }));
   if (worker_.valid()) {
     rerun_ = true;
     return;
@@ -746,6 +768,35 @@ void AnalysisWindow::Calculate() {
       });
 }
 
+AnalysisWindow::SweepKey AnalysisWindow::SweepKeyOf(const AnalysisInputs& in, std::size_t k) {
+  // A curve's angle changes with the frequency: no sweep of one angle for it.
+  const double load = in.curves[k] ? 0 : in.loads[k];
+  return {in.HighRail(), in.supplyRo,    in.regulated,   in.vsat,
+          load,          in.devices,     in.emitterRe,   in.iq,
+          in.dvbe,       in.overdriveDb, in.phaseDeg < 0};
+}
+
+bool AnalysisWindow::TakesLong(const AnalysisInputs& in) const {
+  // The junction's temperature in time, over every drive level of every load, and the short.
+  if (in.HasZth()) return true;
+  for (std::size_t k = 0; k < kLoadCount; ++k) {
+    // A phase sweep to work out again: some 140 drive searches a load.
+    const SweepKey key = SweepKeyOf(in, k);
+    if (key.load != 0 && !(sweeps_[k] && sweeps_[k]->key == key)) return true;
+  }
+  // Curves whose points' stages are kept only need finishing: for curves of the usual length
+  // that fits in a frame. The junction's temperature at every point takes longer.
+  constexpr std::size_t kMostPointsFinishedAtOnce = 1200;
+  std::size_t points = 0;
+  bool anyCurve = false;
+  for (const auto& curve : in.curves) {
+    points += curve ? curve->Points().size() : 0;
+    anyCurve = anyCurve || curve.has_value();
+  }
+  return anyCurve &&
+         (in.HasZth() || points > kMostPointsFinishedAtOnce || !EveryCurveKept(in, curveStages_));
+}
+
 AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweeps sweeps,
                                                  KeptCurveStages curveStages) {
   // Everything is computed before anything is shown, so a failure half-way leaves the last good
@@ -757,18 +808,12 @@ AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweep
     data.loads = TraceLoads(data.result);
     data.derated = DeratedForChart(data.result);
     for (std::size_t k = 0; k < kLoadCount; ++k) {
-      // A curve's angle changes with the frequency: no sweep of one angle for it.
-      const double load = in.curves[k] ? 0 : in.loads[k];
-      const SweepKey key{in.HighRail(), in.supplyRo,    in.regulated,   in.vsat,
-                         load,          in.devices,     in.emitterRe,   in.iq,
-                         in.dvbe,       in.overdriveDb, in.phaseDeg < 0};
+      const SweepKey key = SweepKeyOf(in, k);
       std::optional<Sweep>& sweep = sweeps[k];
-      if (sweep && sweep->key == key) {
-        data.sweeps[k] = sweep->points;
-        continue;
+      if (!sweep || sweep->key != key) {
+        sweep = Sweep{key, key.load == 0 ? std::vector<PhasePoint>{}
+                                         : SweepPhase(in, key.load, kSweepPoints)};
       }
-      sweep =
-          Sweep{key, load == 0 ? std::vector<PhasePoint>{} : SweepPhase(in, load, kSweepPoints)};
       data.sweeps[k] = sweep->points;
     }
   } catch (const CalcError& error) {
@@ -794,7 +839,8 @@ void AnalysisWindow::Finished(int generation, Computed computed) {
     return;
   }
   if (generation != generation_) return;
-  statusField_->clear();
+  noteTimer_->stop();
+  if (calculatingNoted_) statusField_->clear();
   calculatingNoted_ = false;
   if (computed.failure) {
     Guarded([&] { std::rethrow_exception(computed.failure); });
@@ -834,6 +880,7 @@ void AnalysisWindow::ShowFigures() {
                    [](const std::optional<LoadFigures>& load) { return load.has_value(); });
   const LoadFigures* first = shown == result.loads.end() ? nullptr : &**shown;
   bool wordsChanged = false;
+  bool cellsChanged = false;
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (!info.windowCaption) continue;
     const int row = WindowRowOf(info.figure);
@@ -856,10 +903,13 @@ void AnalysisWindow::ShowFigures() {
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       const std::optional<LoadFigures>& load = result.loads[k];
       QTableWidgetItem& cell = *table_->item(row, int(k));
-      bool changed = false;
+      CellChange change;
+      // One notice of the cells' change for the whole table, after them: each cell's own would
+      // have the view work out and mark its rectangle, some 57 times a change.
+      const QSignalBlocker quiet(table_->model());
       if (!load) {
         // A load of 0 is none, as in the information window.
-        changed = SetCell(
+        change = SetCell(
             cell, info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0) : QStringLiteral("--"),
             QString(), QVariant());
       } else {
@@ -868,10 +918,16 @@ void AnalysisWindow::ShowFigures() {
                                    ? QBrush(value.warning ? kWarning : kSafe)
                                : value.warning ? QBrush(kWarning)
                                                : QVariant();
-        changed = SetCell(cell, value.text, value.fullText, color);
+        change = SetCell(cell, value.text, value.fullText, color);
       }
-      wordsChanged |= changed && Wraps(info);
+      wordsChanged |= change.text && Wraps(info);
+      cellsChanged |= change.shown;
     }
+  }
+  if (cellsChanged) {
+    const QAbstractItemModel& model = *table_->model();
+    emit table_->model()->dataChanged(model.index(0, 0),
+                                      model.index(model.rowCount() - 1, model.columnCount() - 1));
   }
   if (wordsChanged) FitWordRows();
 }
@@ -918,8 +974,14 @@ void AnalysisWindow::TellProblem() {
   }
 }
 
+void AnalysisWindow::NoteCalculatingSoon(bool curves) {
+  calculatingCurves_ = curves;
+  if (!calculatingNoted_ && !noteTimer_->isActive()) noteTimer_->start();
+}
+
 void AnalysisWindow::NoteCalculating() {
-  statusField_->setText(tr("負荷の周波数特性を計算しています…"));
+  statusField_->setText(calculatingCurves_ ? tr("負荷の周波数特性を計算しています…")
+                                           : tr("計算しています…"));
   calculatingNoted_ = true;
 }
 

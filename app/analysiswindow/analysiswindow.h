@@ -27,6 +27,7 @@ class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 
 namespace korvane {
 
@@ -66,7 +67,8 @@ class AnalysisWindow final : public QWidget {
 
   // What the charts and the table show: the last inputs that read without a fault.
   const std::optional<ChartData>& Data() const { return data_; }
-  // Whether a recalculation is still being worked out in the background.
+  // Whether a recalculation is still being worked out in the background: one that takes longer
+  // than a frame (a phase sweep to work out again, the junction's temperature in time, curves).
   bool Calculating() const { return worker_.valid(); }
 
  signals:
@@ -109,6 +111,9 @@ class AnalysisWindow final : public QWidget {
   void ShowProblem(std::optional<AnalysisField> field, std::function<QString()> message,
                    std::optional<std::size_t> model = std::nullopt);
   void TellProblem();
+  // Says in the status line, if the background work is still running after a moment, that it
+  // is: the frequency curves' stages, or anything else that takes long.
+  void NoteCalculatingSoon(bool curves);
   void NoteCalculating();
   void ClearMarks();
   void ShowReadout(std::optional<QPointF> position);
@@ -150,6 +155,8 @@ class AnalysisWindow final : public QWidget {
   std::optional<ChartData> data_;
   std::optional<Problem> problem_;  // what the status line says, while it says it
   bool calculatingNoted_ = false;   // the status line says a recalculation is running
+  bool calculatingCurves_ = false;  // the one running works out a curve's stages
+  QTimer* noteTimer_ = nullptr;     // until the status line says so
   bool placed_ = false;             // fitted on its screen and centred, at its first showing
 
   // The phase sweep of each load as last computed. It depends on the stage at peak conditions
@@ -188,6 +195,11 @@ class AnalysisWindow final : public QWidget {
     std::optional<CalcError> problem;
     std::exception_ptr failure;  // anything else that stopped it in the background
   };
+  static SweepKey SweepKeyOf(const AnalysisInputs& in, std::size_t load);
+  // Whether working the inputs out would keep the window from answering for longer than a frame:
+  // a phase sweep to work out again, the junction's temperature in time, or curves whose stages
+  // are not kept.
+  bool TakesLong(const AnalysisInputs& in) const;
   // Works everything out from the inputs; no widget is touched, so it runs on any thread.
   static Computed Compute(const AnalysisInputs& in, Sweeps sweeps, KeptCurveStages curveStages);
   // Shows what a recalculation came to.

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/analysiswindow/analysiswindow.h"
 #include "app/desktop/desktop.h"
 #include "app/desktop/errorbox.h"
 #include "app/forms/chartimage.h"
@@ -84,7 +85,17 @@ class WindowsTest : public ::testing::Test {
     auto* window = main().findChild<Window*>(QStringLiteral("AnalysisWindow"));
     EXPECT_NE(window, nullptr);
     if (window) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    Settle();
     return window;
+  }
+
+  // Waits for what the analysis window works out in the background, where it is open, and for the
+  // window to be laid out for it: what it shows is then the inputs' own.
+  void Settle() {
+    auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+    if (!window || !window->Calculating()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
+    for (int pass = 0; pass < 2; ++pass) QApplication::processEvents();
   }
 
   template <typename T = QWidget>
@@ -103,6 +114,7 @@ class WindowsTest : public ::testing::Test {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+    Settle();
   }
 
   // What a screen reader is given for the widget: its accessible name or description.
@@ -112,7 +124,10 @@ class WindowsTest : public ::testing::Test {
     return accessible ? accessible->text(what) : QString();
   }
 
-  void Click(const char* name) { QTest::mouseClick(Find(main(), name), Qt::LeftButton); }
+  void Click(const char* name) {
+    QTest::mouseClick(Find(main(), name), Qt::LeftButton);
+    Settle();
+  }
 
   QImage ChartOnScreen() { return Find<ChartImage>(main(), "Image1")->Image(); }
 

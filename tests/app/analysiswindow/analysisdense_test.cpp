@@ -20,10 +20,8 @@ namespace {
 // logical pixel.
 TEST_F(DenseScreenTest, AnalysisChartsAreDrawnAtTheDevicePixelRatio) {
   Start();
-  Find<QAction>(main(), "N3")->trigger();
-  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  auto* window = OpenAnalysisWindow<AnalysisWindow>();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   for (const char* name : {"SoaChart", "PhaseChart"}) {
     auto* chart = Find<PlotView>(*window, name);
     const QPixmap shown = chart->grab();
@@ -55,10 +53,8 @@ TEST_F(DenseScreenTest, AnalysisChartsAreDrawnAtTheDevicePixelRatio) {
 // put it: every figure and caption whole, the verdict in view, at the window's first size.
 TEST_F(DenseScreenTest, AnalysisTableShowsEveryFigureWhole) {
   Start();
-  Find<QAction>(main(), "N3")->trigger();
-  auto* window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  auto* window = OpenAnalysisWindow<AnalysisWindow>();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   window->resize(1000, 760);
   for (int pass = 0; pass < 2; ++pass) QApplication::processEvents();
   auto* table = Find<QTableWidget>(*window, "FiguresTable");

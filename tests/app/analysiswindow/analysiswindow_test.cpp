@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -65,6 +66,7 @@ class AnalysisWindowTest : public WindowsTest {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+    Settle();
   }
 
   // Makes the first load a closed-box woofer's Thiele-Small model, chosen and typed in its row.
@@ -88,6 +90,20 @@ class AnalysisWindowTest : public WindowsTest {
   QString Status() { return Find<QLabel>(*window, "StatusLine")->text(); }
   QString Read(const char* name) { return Find<QLabel>(*window, name)->text(); }
   PlotView* Soa() { return Find<PlotView>(*window, "SoaChart"); }
+
+  // Whether the table on the screen (what the window last painted) is the table drawn afresh: its
+  // figures set are also repainted.
+  bool TableOnScreenIsCurrent() {
+    QApplication::processEvents();
+    QWidget* view = Table()->viewport();
+    const QPoint at = view->mapTo(window, QPoint(0, 0));
+    const QImage shown =
+        window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage();
+    const QImage fresh = view->grab().toImage();
+    return !fresh.isNull() && shown.convertToFormat(fresh.format()) == fresh;
+  }
 
   // Arrives at the pixel from a neighbour: Qt reports no move to where the pointer already is.
   // The pointer goes to the first window under it, so this one is moved off the main window first.
@@ -124,6 +140,7 @@ TEST_F(AnalysisWindowTest, MenuOpensOneModelessResizableWindow) {
   EXPECT_EQ(Text("Edit4"), QStringLiteral("5"));
   window->close();
   Find<QAction>(main(), "N3")->trigger();
+  Settle();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(main().findChildren<AnalysisWindow*>().size(), 1);
   // Opening reads the main window's fields afresh, with no redraw in between.
@@ -141,6 +158,7 @@ TEST_F(AnalysisWindowTest, RecalculatesAfterEachRedrawOfTheMainChart) {
   Type("Edit12", QStringLiteral("2"));
   QTest::mouseClick(Find<SpinButton>(main(), "UpDown2")->findChild<QToolButton*>("up"),
                     Qt::LeftButton);
+  Settle();
   EXPECT_EQ(Cell(AnalysisFigure::LoadOhms, 2), QStringLiteral("2"));
   EXPECT_NE(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));
 }
@@ -242,11 +260,13 @@ TEST_F(AnalysisWindowTest, RegulatedSupplyIsACheckBoxThatRecalculates) {
   EXPECT_FALSE(window->Data()->result.inputs.regulated);
 
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  Settle();
   EXPECT_EQ(window->Texts().Text(AnalysisInput::Regulated), QStringLiteral("1"));
   EXPECT_TRUE(window->Data()->result.inputs.regulated);
   EXPECT_EQ(changed.size(), 1);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Space);
+  Settle();
   EXPECT_EQ(window->Texts().Text(AnalysisInput::Regulated), QStringLiteral("0"));
   EXPECT_FALSE(window->Data()->result.inputs.regulated);
   EXPECT_EQ(changed.size(), 2);
@@ -256,6 +276,7 @@ TEST_F(AnalysisWindowTest, RegulatedSupplyIsACheckBoxThatRecalculates) {
   texts.Set(AnalysisInput::MainsTolPct, QStringLiteral("20"));
   texts.Set(AnalysisInput::RthSa, QStringLiteral("0.5"));
   window->SetTexts(texts);
+  Settle();
   EXPECT_TRUE(box->isChecked());
   EXPECT_EQ(changed.size(), 3);
   const AnalysisInputs& in = window->Data()->result.inputs;
@@ -298,6 +319,7 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
   TypeHere("IqEdit", QStringLiteral("0"));
   auto* regulated = Find<QCheckBox>(*window, "RegulatedCheck");
   QTest::mouseClick(regulated, Qt::LeftButton, {}, QPoint(8, regulated->height() / 2));
+  Settle();
   ASSERT_TRUE(window->Data()->result.inputs.regulated);
   for (const auto& c : cases) {
     Type("Edit14", QString::fromLatin1(c.ro));
@@ -309,7 +331,11 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
     EXPECT_LT(Relative(Number(AnalysisFigure::VpMax, 0), c.vpMax), 1e-12) << c.phase;
     EXPECT_LT(Relative(Number(AnalysisFigure::WorstMeanWatts, 0), c.meanMax), 1e-12) << c.phase;
     EXPECT_EQ(Status(), QString());
+    EXPECT_TRUE(TableOnScreenIsCurrent()) << c.phase;
   }
+  // A change of figures alone, no row's lines with them.
+  TypeHere("TjDesignEdit", QStringLiteral("140"));
+  EXPECT_TRUE(TableOnScreenIsCurrent());
   EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));  // Rl-3 is 0: none
 }
 
@@ -354,6 +380,7 @@ TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheStageAndIsKeptOtherwise) {
     } else if (QByteArrayView(name) == "RegulatedCheck") {
       auto* box = Find<QCheckBox>(*window, name);
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+      Settle();
     } else {
       TypeHere(name, text);
     }
@@ -411,6 +438,36 @@ TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheStageAndIsKeptOtherwise) {
   }
   EXPECT_FALSE(Find<QCheckBox>(*window, "RegulatedCheck")->isChecked());
   EXPECT_TRUE(same(window->Data()->sweeps, first));
+}
+
+// A change that takes longer than a frame (N works the phase sweep out again) is worked out in the
+// background: the window answers at once, the last figures stay until the new ones come, and no
+// note flashes by. A text that does not read meanwhile is told at once, and the figures for the
+// text before it are not shown over it when they come.
+TEST_F(AnalysisWindowTest, ALongChangeIsWorkedOutWhileTheWindowAnswers) {
+  Open();
+  auto* devices = Find<QLineEdit>(*window, "DevicesEdit");
+  devices->setFocus();
+  devices->selectAll();
+  QTest::keyClicks(devices, QStringLiteral("2"));
+  EXPECT_TRUE(window->Calculating());
+  EXPECT_EQ(window->Data()->result.inputs.devices, 1);
+  QTest::keyClicks(devices, QStringLiteral("x"));
+  const QString problem = Status();
+  EXPECT_FALSE(problem.isEmpty());
+  EXPECT_TRUE(devices->property("invalid").toBool());
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
+  QApplication::processEvents();
+  EXPECT_EQ(Status(), problem);
+  EXPECT_TRUE(devices->property("invalid").toBool());
+  EXPECT_EQ(window->Data()->result.inputs.devices, 1);
+
+  QTest::keyClick(devices, Qt::Key_Backspace);
+  EXPECT_TRUE(Status().isEmpty()) << "the text reads again";
+  EXPECT_FALSE(devices->property("invalid").toBool());
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
+  EXPECT_EQ(window->Data()->result.inputs.devices, 2);
+  EXPECT_TRUE(Read("StatusField").isEmpty()) << Read("StatusField").toStdString();
 }
 
 // The default design at 45° peaks at 87.12 W per device into 8 Ω and at 114.7 W into 6 Ω. An
@@ -1030,7 +1087,10 @@ TEST_F(AnalysisWindowTest, CurveStagesKeptWhileTheStageStaysTheSame) {
     EXPECT_LT(Relative(Number(AnalysisFigure::RthCaMax, 0), result.loads[0]->rthCaMax), 1e-14);
   };
   shownAtOnce(130);
-  TypeHere("DevicesEdit", QStringLiteral("3"));
+  auto* devices = Find<QLineEdit>(*window, "DevicesEdit");
+  devices->setFocus();
+  devices->selectAll();
+  QTest::keyClicks(devices, QStringLiteral("3"));
   EXPECT_TRUE(window->Calculating());
   QTRY_VERIFY_WITH_TIMEOUT(!window->Calculating(), 30000);
   EXPECT_EQ(window->Data()->result.inputs.devices, 3);
