@@ -64,7 +64,7 @@ constexpr double kChartShare = 0.3;       // of the window's height, the charts'
 // A result that comes sooner than this is shown without a note that it is being worked out, so
 // that no note flashes by at every keystroke.
 constexpr std::chrono::milliseconds kCalculatingNoteDelay{250};
-constexpr int kInputsWidth = 290;         // px, the column of the inputs and the small chart
+constexpr int kInputsWidth = 290;  // px, the column of the inputs and the small chart
 const QColor kSafe(0, 128, 0);
 const QColor kWarning(255, 0, 0);
 
@@ -771,9 +771,8 @@ void AnalysisWindow::Calculate() {
 AnalysisWindow::SweepKey AnalysisWindow::SweepKeyOf(const AnalysisInputs& in, std::size_t k) {
   // A curve's angle changes with the frequency: no sweep of one angle for it.
   const double load = in.curves[k] ? 0 : in.loads[k];
-  return {in.HighRail(), in.supplyRo,    in.regulated,   in.vsat,
-          load,          in.devices,     in.emitterRe,   in.iq,
-          in.dvbe,       in.overdriveDb, in.phaseDeg < 0};
+  return {in.HighRail(), in.supplyRo, in.regulated, in.vsat,        load,           in.devices,
+          in.emitterRe,  in.iq,       in.dvbe,      in.overdriveDb, in.phaseDeg < 0};
 }
 
 bool AnalysisWindow::TakesLong(const AnalysisInputs& in) const {
