@@ -13,9 +13,6 @@ namespace korvane {
 
 namespace {
 
-// Pixels further away than this are dropped: differences of two of them stay far inside the
-// double range, and no screen comes near.
-constexpr double kFarthestPixel = 1e12;
 constexpr double kShortestStep2 = 0.25;  // px², half a pixel squared
 
 }  // namespace
@@ -28,49 +25,48 @@ PixelMap::PixelMap(const AxisMapping& axis)
   scale_ = (end - origin_) / (lnHi - lnLo_);
 }
 
-std::optional<double> PixelMap::operator()(double value) const {
-  if (!log_) return origin_ + (value - lnLo_) * scale_;
-  if (!(value > 0)) return std::nullopt;
-  return origin_ + (std::log(value) - lnLo_) * scale_;
-}
-
-std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
-                                  double yValue) {
-  const std::optional<double> px = x(xValue);
-  const std::optional<double> py = y(yValue);
-  if (!px || !py) return std::nullopt;
-  if (!(std::fabs(*px) < kFarthestPixel) || !(std::fabs(*py) < kFarthestPixel)) {
-    return std::nullopt;
-  }
-  return QPointF(*px, *py);
-}
-
 PolylineBuilder::PolylineBuilder(const QRectF& plot)
-    : guard_(plot.adjusted(-plot.width(), -plot.height(), plot.width(), plot.height())) {}
+    : guard_(plot.adjusted(-plot.width(), -plot.height(), plot.width(), plot.height())),
+      left_(guard_.left()),
+      top_(guard_.top()),
+      right_(guard_.right()),
+      bottom_(guard_.bottom()) {}
 
 void PolylineBuilder::Add(const std::optional<QPointF>& point) {
   if (!point) {
     Break();
     return;
   }
-  if (last_) {
-    if (const std::optional<QLineF> cut = ClipSegment(QLineF(*last_, *point), guard_)) {
-      const QPointF a = cut->p1();
-      const QPointF b = cut->p2();
-      if (!end_ || a != *end_) {
-        Flush();
-        path_.moveTo(a);
-      }
-      const QPointF step = b - path_.currentPosition();
-      waiting_ = b == *point && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
-      if (!waiting_) path_.lineTo(b);
-      end_ = b;
-      // Cut at its far end: the next segment starts elsewhere.
-      if (b != *point) Break();
-    } else {
-      Break();
-    }
+  if (!last_) {
+    last_ = point;
+    return;
   }
+  // Nearly every segment of a curve lies inside the guard box, and ClipSegment gives such a
+  // segment back as it is: its four divisions are spared.
+  QPointF a = *last_;
+  QPointF b = *point;
+  bool whole = true;  // b is the point given, not a cut
+  if (!Inside(a) || !Inside(b)) {
+    const std::optional<QLineF> cut = ClipSegment(QLineF(a, b), guard_);
+    if (!cut) {
+      Break();
+      last_ = point;
+      return;
+    }
+    a = cut->p1();
+    b = cut->p2();
+    whole = b == *point;
+  }
+  if (!end_ || a != *end_) {
+    Flush();
+    path_.moveTo(a);
+  }
+  const QPointF step = b - path_.currentPosition();
+  waiting_ = whole && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
+  if (!waiting_) path_.lineTo(b);
+  end_ = b;
+  // Cut at its far end: the next segment starts elsewhere.
+  if (!whole) Break();
   last_ = point;
 }
 

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <cmath>
 #include <optional>
 
 #include "plot/axismapping.h"
@@ -21,7 +22,11 @@ class PixelMap {
 
   // The pixel of value, as AxisMapping::ToPixel gives it but for rounding; nullopt where it has
   // none (at or below 0 on a log axis).
-  std::optional<double> operator()(double value) const;
+  std::optional<double> operator()(double value) const {
+    if (!log_) return origin_ + (value - lnLo_) * scale_;
+    if (!(value > 0)) return std::nullopt;
+    return origin_ + (std::log(value) - lnLo_) * scale_;
+  }
 
  private:
   bool log_;
@@ -31,9 +36,21 @@ class PixelMap {
 };
 
 // A value's point in the scene, or nullopt where an axis has no pixel for it (0 on a log axis)
-// or the pixel is beyond the double range.
-std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
-                                  double yValue);
+// or the pixel is beyond the double range. Inline, as the axes' mapping is: a curve's loop makes
+// no call for its points.
+inline std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
+                                         double yValue) {
+  // Pixels further away than this are dropped: differences of two of them stay far inside the
+  // double range, and no screen comes near.
+  constexpr double kFarthestPixel = 1e12;
+  const std::optional<double> px = x(xValue);
+  const std::optional<double> py = y(yValue);
+  if (!px || !py) return std::nullopt;
+  if (!(std::fabs(*px) < kFarthestPixel) || !(std::fabs(*py) < kFarthestPixel)) {
+    return std::nullopt;
+  }
+  return QPointF(*px, *py);
+}
 inline std::optional<QPointF> ScenePoint(const AxisMapping& x, const AxisMapping& y, double xValue,
                                          double yValue) {
   return ScenePoint(PixelMap(x), PixelMap(y), xValue, yValue);
@@ -54,9 +71,15 @@ class PolylineBuilder {
   QPainterPath Take();
 
  private:
+  // Whether p lies in the guard box, edges included, as ClipSegment takes it: a segment with
+  // both ends in it comes back from ClipSegment as it went in.
+  bool Inside(const QPointF& p) const {
+    return left_ <= p.x() && p.x() <= right_ && top_ <= p.y() && p.y() <= bottom_;
+  }
   void Flush();
 
   QRectF guard_;
+  double left_, top_, right_, bottom_;  // the guard box's edges
   QPainterPath path_;
   std::optional<QPointF> last_;  // the previous point, not cut
   std::optional<QPointF> end_;   // where the piece being built ends, drawn or waiting
