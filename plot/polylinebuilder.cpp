@@ -25,15 +25,20 @@ PixelMap::PixelMap(const AxisMapping& axis)
   scale_ = (end - origin_) / (lnHi - lnLo_);
 }
 
-PolylineBuilder::PolylineBuilder(const QRectF& plot)
+PolylineBuilder::PolylineBuilder(const QRectF& plot, qsizetype points)
     : guard_(plot.adjusted(-plot.width(), -plot.height(), plot.width(), plot.height())),
       left_(guard_.left()),
       top_(guard_.top()),
       right_(guard_.right()),
-      bottom_(guard_.bottom()) {}
+      bottom_(guard_.bottom()) {
+  piece_.reserve(points);
+}
 
 void PolylineBuilder::Add(const std::optional<QPointF>& point) {
-  if (!point) {
+  // QPainterPath::addPolygon keeps whatever it is given, where lineTo passed over what the
+  // rasteriser cannot hold: such a point is no point here.
+  if (!point || !(std::fabs(point->x()) < kFarthestPixel) ||
+      !(std::fabs(point->y()) < kFarthestPixel)) {
     Break();
     return;
   }
@@ -59,11 +64,11 @@ void PolylineBuilder::Add(const std::optional<QPointF>& point) {
   }
   if (!end_ || a != *end_) {
     Flush();
-    path_.moveTo(a);
+    StartPiece(a);
   }
-  const QPointF step = b - path_.currentPosition();
+  const QPointF step = b - piece_.constLast();
   waiting_ = whole && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
-  if (!waiting_) path_.lineTo(b);
+  if (!waiting_) Draw(b);
   end_ = b;
   // Cut at its far end: the next segment starts elsewhere.
   if (!whole) Break();
@@ -77,14 +82,34 @@ void PolylineBuilder::Break() {
 }
 
 QPainterPath PolylineBuilder::Take() {
-  Flush();
+  Break();
+  EndPiece();
   QPainterPath path;
   path.swap(path_);
   return path;
 }
 
+// A piece that is only its start is taken over by the next start, as QPainterPath::moveTo does.
+void PolylineBuilder::StartPiece(const QPointF& p) {
+  EndPiece();
+  piece_.append(p);
+}
+
+void PolylineBuilder::EndPiece() {
+  if (piece_.isEmpty()) return;
+  path_.reserve(path_.elementCount() + piece_.size());
+  path_.addPolygon(piece_);
+  piece_.clear();
+}
+
+// A line on to p, passed over where it ends where the piece does, as QPainterPath::lineTo passes
+// over it.
+void PolylineBuilder::Draw(const QPointF& p) {
+  if (p != piece_.constLast()) piece_.append(p);
+}
+
 void PolylineBuilder::Flush() {
-  if (waiting_ && end_) path_.lineTo(*end_);
+  if (waiting_ && end_) Draw(*end_);
   waiting_ = false;
 }
 
