@@ -62,7 +62,9 @@ void PolylineBuilder::Add(const std::optional<QPointF>& point) {
     b = cut->p2();
     whole = b == *point;
   }
-  if (!end_ || a != *end_) {
+  // A segment nearly always starts exactly where the last one ended: QPointF's fuzzy == only
+  // where it does not.
+  if (!end_ || ((a.x() != end_->x() || a.y() != end_->y()) && a != *end_)) {
     Flush();
     StartPiece(a);
   }
@@ -100,12 +102,6 @@ void PolylineBuilder::EndPiece() {
   path_.reserve(path_.elementCount() + piece_.size());
   path_.addPolygon(piece_);
   piece_.clear();
-}
-
-// A line on to p, passed over where it ends where the piece does, as QPainterPath::lineTo passes
-// over it.
-void PolylineBuilder::Draw(const QPointF& p) {
-  if (p != piece_.constLast()) piece_.append(p);
 }
 
 void PolylineBuilder::Flush() {

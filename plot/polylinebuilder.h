@@ -81,7 +81,11 @@ class PolylineBuilder {
   }
   void StartPiece(const QPointF& p);
   void EndPiece();  // hands the piece to path_
-  void Draw(const QPointF& p);
+  // A line on to p, passed over where it ends where the piece does, as QPainterPath::lineTo
+  // passes over it. Here, so that a curve's loop makes no call for it.
+  void Draw(const QPointF& p) {
+    if (p != piece_.constLast()) piece_.append(p);
+  }
   void Flush();
 
   QRectF guard_;
