@@ -27,6 +27,8 @@
 #include "bench/benchsupport.h"
 #include "bench/windowsupport.h"
 #include "bench/woofer.h"
+#include "plot/phasechart.h"
+#include "plot/soachart.h"
 #include "speaker/loadcurve.h"
 
 namespace korvane::bench {
@@ -123,12 +125,9 @@ struct Case {
   bool curves = false;  // each load a 400-point impedance curve (Woofer, at 1, 2 and 0.5 times)
 };
 
-// Three loads, a second-breakdown line derated by 0.5 % per °C, log axes, the window at its
-// default size. Each round changes one input between two texts and lets Qt repaint what changed
-// (both charts, the table, the field); the floor draws the same two pictures in turn.
-void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
-  Desktop::Instance().showError = [](const QString&) {};
-  WindowSet windows;
+// The window for a case: three loads, a second-breakdown line derated by 0.5 % per °C, log axes,
+// the window at its default size; nullptr (and the benchmark skipped) where it is never exposed.
+AnalysisWindow* OpenWindow(benchmark::State& state, WindowSet& windows, const Case& c) {
   for (std::size_t k = 0; k < c.loads.size(); ++k) {
     const char* names[] = {"Edit4", "Edit11", "Edit12"};
     windows.form1.findChild<QLineEdit*>(QString::fromLatin1(names[k]))
@@ -139,8 +138,7 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   auto* window = windows.form1.findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
   if (!window || !Exposed(*window)) {
     state.SkipWithError("the analysis window was never exposed");
-    Desktop::Restore();
-    return;
+    return nullptr;
   }
   // Its own size, as on a screen with room for it: the offscreen screen is smaller.
   window->resize(1000, 760);
@@ -174,6 +172,22 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   }
   while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
   QApplication::processEvents();
+  return window;
+}
+
+// Each round changes one input between two texts and lets Qt repaint what changed (both charts,
+// the table, the field); the floor draws the same two pictures in turn.
+void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
+  Desktop::Instance().showError = [](const QString&) {};
+  WindowSet windows;
+  AnalysisWindow* window = OpenWindow(state, windows, c);
+  if (!window) {
+    Desktop::Restore();
+    return;
+  }
+  const auto set = [window](const char* name, const QString& text) {
+    window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+  };
 
   std::array<Picture, 2> pictures;
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
@@ -246,6 +260,44 @@ const Case kInTimePhase{
 // again against its derated line, shown at once.
 const Case kCurvesKept{
     {"8", "6", "4"}, {"20", "5", "60", "0.6"}, "SbKEdit", {"0.5", "0.6"}, false, true};
+
+// The two charts' scenes alone, as the window builds them after a change: its data for each of
+// the case's two texts in turn, at the charts' sizes and in the window's font.
+void BM_AnalysisScenes(benchmark::State& state, const Case& c) {
+  Desktop::Instance().showError = [](const QString&) {};
+  WindowSet windows;
+  AnalysisWindow* window = OpenWindow(state, windows, c);
+  if (!window) {
+    Desktop::Restore();
+    return;
+  }
+  std::array<ChartData, 2> data;
+  for (std::size_t k = 0; k < c.texts.size(); ++k) {
+    window->findChild<QLineEdit*>(QString::fromLatin1(c.field))
+        ->setText(QString::fromLatin1(c.texts[k]));
+    QApplication::processEvents();
+    if (!window->Data()) {
+      state.SkipWithError("the window shows no chart");
+      Desktop::Restore();
+      return;
+    }
+    data[k] = *window->Data();
+  }
+  const QSizeF soaSize(window->findChild<PlotView*>(QStringLiteral("SoaChart"))->size());
+  const QSizeF phaseSize(window->findChild<PlotView*>(QStringLiteral("PhaseChart"))->size());
+  const QFont font = window->findChild<PlotView*>(QStringLiteral("SoaChart"))->font();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildSoaScene(data[k], AxisScale::Log, soaSize, font));
+    benchmark::DoNotOptimize(BuildPhaseScene(data[k], phaseSize, font));
+    k ^= 1;
+  }
+  Desktop::Restore();
+}
+BENCHMARK_CAPTURE(BM_AnalysisScenes, leaving_phase_typed, kLeavingPhase)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnalysisScenes, inside_phase_typed, kInsidePhase)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_AnalysisWindowAgainstFloor, leaving_full, kLeaving)
     ->UseManualTime()

@@ -4,8 +4,10 @@
 #include "plot/axisframe.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "canvas/colors.h"
@@ -16,6 +18,29 @@ namespace korvane {
 namespace {
 
 const QColor kGridMinor(235, 235, 235);
+
+// More labels than this remembered, and the memory starts afresh.
+constexpr qsizetype kRememberedLabels = 4096;
+
+// A tick's label, FormatNumber's text of its value, made once for as long as the program runs:
+// the charts are laid out again for every change of an input, mostly with the same ticks, and
+// writing a number out takes some 2500 instructions. Kept apart for each decimal separator.
+QString TickLabel(double value) {
+  struct Memory {
+    QChar separator;
+    QHash<quint64, QString> labels;  // by the value's bits
+  };
+  thread_local Memory memory;
+  const QChar separator = DecimalSeparator();
+  if (separator != memory.separator || memory.labels.size() > kRememberedLabels) {
+    memory.separator = separator;
+    memory.labels.clear();
+  }
+  const quint64 key = std::bit_cast<quint64>(value);
+  auto known = memory.labels.constFind(key);
+  if (known == memory.labels.constEnd()) known = memory.labels.insert(key, FormatNumber(value));
+  return *known;
+}
 
 // A line one logical pixel wide along whole pixels, as a filled bar: exactly one pixel on a
 // normal screen and two on a screen twice as dense, and far cheaper to fill than to stroke.
@@ -39,7 +64,7 @@ void AxisFrame::XAxis(const AxisMapping& x, int maxLabels) {
     GridPath(tick).addRect(VerticalBar(px, scene_.plot.top(), scene_.plot.bottom()));
     if (tick.labelled) {
       scene_.labels.push_back({QRectF(px - 40, scene_.plot.bottom() + 3, 80, metrics_.height()),
-                               Qt::AlignHCenter | Qt::AlignTop, FormatNumber(tick.value),
+                               Qt::AlignHCenter | Qt::AlignTop, TickLabel(tick.value),
                                colors::kBlack});
     }
   }
@@ -57,7 +82,7 @@ void AxisFrame::YAxis(const AxisMapping& y, int maxLabels, bool left, double lab
                             : QRectF(scene_.plot.right() + 4, py - metrics_.height() / 2,
                                      labelWidth, metrics_.height());
     scene_.labels.push_back({box, int((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
-                             FormatNumber(tick.value), colors::kBlack});
+                             TickLabel(tick.value), colors::kBlack});
   }
 }
 
@@ -84,7 +109,7 @@ QPainterPath& AxisFrame::GridPath(const AxisTick& tick) {
 double LabelWidth(const SceneMetrics& metrics, const AxisMapping& axis, int maxLabels) {
   double width = 0;
   for (const AxisTick& tick : axis.Ticks(maxLabels)) {
-    if (tick.labelled) width = std::max(width, metrics.Width(FormatNumber(tick.value)));
+    if (tick.labelled) width = std::max(width, metrics.Width(TickLabel(tick.value)));
   }
   return width;
 }

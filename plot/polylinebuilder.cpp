@@ -13,9 +13,6 @@ namespace korvane {
 
 namespace {
 
-// Pixels further away than this are dropped: differences of two of them stay far inside the
-// double range, and no screen comes near.
-constexpr double kFarthestPixel = 1e12;
 constexpr double kShortestStep2 = 0.25;  // px², half a pixel squared
 
 }  // namespace
@@ -28,49 +25,55 @@ PixelMap::PixelMap(const AxisMapping& axis)
   scale_ = (end - origin_) / (lnHi - lnLo_);
 }
 
-std::optional<double> PixelMap::operator()(double value) const {
-  if (!log_) return origin_ + (value - lnLo_) * scale_;
-  if (!(value > 0)) return std::nullopt;
-  return origin_ + (std::log(value) - lnLo_) * scale_;
+PolylineBuilder::PolylineBuilder(const QRectF& plot, qsizetype points)
+    : guard_(plot.adjusted(-plot.width(), -plot.height(), plot.width(), plot.height())),
+      left_(guard_.left()),
+      top_(guard_.top()),
+      right_(guard_.right()),
+      bottom_(guard_.bottom()) {
+  piece_.reserve(points);
 }
-
-std::optional<QPointF> ScenePoint(const PixelMap& x, const PixelMap& y, double xValue,
-                                  double yValue) {
-  const std::optional<double> px = x(xValue);
-  const std::optional<double> py = y(yValue);
-  if (!px || !py) return std::nullopt;
-  if (!(std::fabs(*px) < kFarthestPixel) || !(std::fabs(*py) < kFarthestPixel)) {
-    return std::nullopt;
-  }
-  return QPointF(*px, *py);
-}
-
-PolylineBuilder::PolylineBuilder(const QRectF& plot)
-    : guard_(plot.adjusted(-plot.width(), -plot.height(), plot.width(), plot.height())) {}
 
 void PolylineBuilder::Add(const std::optional<QPointF>& point) {
-  if (!point) {
+  // QPainterPath::addPolygon keeps whatever it is given, where lineTo passed over what the
+  // rasteriser cannot hold: such a point is no point here.
+  if (!point || !(std::fabs(point->x()) < kFarthestPixel) ||
+      !(std::fabs(point->y()) < kFarthestPixel)) {
     Break();
     return;
   }
-  if (last_) {
-    if (const std::optional<QLineF> cut = ClipSegment(QLineF(*last_, *point), guard_)) {
-      const QPointF a = cut->p1();
-      const QPointF b = cut->p2();
-      if (!end_ || a != *end_) {
-        Flush();
-        path_.moveTo(a);
-      }
-      const QPointF step = b - path_.currentPosition();
-      waiting_ = b == *point && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
-      if (!waiting_) path_.lineTo(b);
-      end_ = b;
-      // Cut at its far end: the next segment starts elsewhere.
-      if (b != *point) Break();
-    } else {
-      Break();
-    }
+  if (!last_) {
+    last_ = point;
+    return;
   }
+  // Nearly every segment of a curve lies inside the guard box, and ClipSegment gives such a
+  // segment back as it is: its four divisions are spared.
+  QPointF a = *last_;
+  QPointF b = *point;
+  bool whole = true;  // b is the point given, not a cut
+  if (!Inside(a) || !Inside(b)) {
+    const std::optional<QLineF> cut = ClipSegment(QLineF(a, b), guard_);
+    if (!cut) {
+      Break();
+      last_ = point;
+      return;
+    }
+    a = cut->p1();
+    b = cut->p2();
+    whole = b == *point;
+  }
+  // A segment nearly always starts exactly where the last one ended: QPointF's fuzzy == only
+  // where it does not.
+  if (!end_ || ((a.x() != end_->x() || a.y() != end_->y()) && a != *end_)) {
+    Flush();
+    StartPiece(a);
+  }
+  const QPointF step = b - piece_.constLast();
+  waiting_ = whole && step.x() * step.x() + step.y() * step.y() < kShortestStep2;
+  if (!waiting_) Draw(b);
+  end_ = b;
+  // Cut at its far end: the next segment starts elsewhere.
+  if (!whole) Break();
   last_ = point;
 }
 
@@ -81,14 +84,28 @@ void PolylineBuilder::Break() {
 }
 
 QPainterPath PolylineBuilder::Take() {
-  Flush();
+  Break();
+  EndPiece();
   QPainterPath path;
   path.swap(path_);
   return path;
 }
 
+// A piece that is only its start is taken over by the next start, as QPainterPath::moveTo does.
+void PolylineBuilder::StartPiece(const QPointF& p) {
+  EndPiece();
+  piece_.append(p);
+}
+
+void PolylineBuilder::EndPiece() {
+  if (piece_.isEmpty()) return;
+  path_.reserve(path_.elementCount() + piece_.size());
+  path_.addPolygon(piece_);
+  piece_.clear();
+}
+
 void PolylineBuilder::Flush() {
-  if (waiting_ && end_) path_.lineTo(*end_);
+  if (waiting_ && end_) Draw(*end_);
   waiting_ = false;
 }
 
