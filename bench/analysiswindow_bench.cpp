@@ -275,7 +275,7 @@ void BM_AnalysisScenes(benchmark::State& state, const Case& c) {
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
     window->findChild<QLineEdit*>(QString::fromLatin1(c.field))
         ->setText(QString::fromLatin1(c.texts[k]));
-    QApplication::processEvents();
+    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (!window->Data()) {
       state.SkipWithError("the window shows no chart");
       Desktop::Restore();
