@@ -965,6 +965,7 @@ void AnalysisWindow::TellProblem() {
   if (const auto* own = std::get_if<AnalysisInput>(&field)) {
     QWidget* marked = fields_[std::size_t(*own)];
     MarkInvalid(*marked, message);
+    fieldMarked_ = true;
     statusField_->setText(tr("入力欄: %1").arg(marked->accessibleName()));
   } else if (fieldCaption_) {
     // The main window's fields are not marked: that window stays as it is.
@@ -986,7 +987,11 @@ void AnalysisWindow::NoteCalculating() {
 
 void AnalysisWindow::ClearMarks() {
   calculatingNoted_ = false;
-  for (QWidget* field : fields_) ClearInvalid(*field);
+  // Asking each field whether it is marked is a lookup by name: only after one was.
+  if (fieldMarked_) {
+    for (QWidget* field : fields_) ClearInvalid(*field);
+    fieldMarked_ = false;
+  }
   sources_->ClearMarks();
   // Clearing an empty label would still paint it, and the window under it, again.
   for (QLabel* label : {status_, statusField_}) {

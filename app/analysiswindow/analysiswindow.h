@@ -157,6 +157,7 @@ class AnalysisWindow final : public QWidget {
   bool calculatingNoted_ = false;   // the status line says a recalculation is running
   bool calculatingCurves_ = false;  // the one running works out a curve's stages
   QTimer* noteTimer_ = nullptr;     // until the status line says so
+  bool fieldMarked_ = false;        // one of the fields is marked as not reading
   bool placed_ = false;             // fitted on its screen and centred, at its first showing
 
   // The phase sweep of each load as last computed. It depends on the stage at peak conditions

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "app/desktop/desktop.h"
 
@@ -132,13 +133,44 @@ void FiguresTable::changeEvent(QEvent* event) {
 }
 
 int FiguresTable::ContentHeight(int row) const {
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
+  // Each cell's text laid out at its column's width as the style lays it out for its size, which
+  // adds to the lines' height a margin of its own for an item of text alone: that margin is
+  // measured once, from the style, with a line of its own. Going through the style for every cell
+  // would set up and measure the item's check mark and icon too, three times the work.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const QFont& font = this->font();
+  const auto linesHeight = [&](const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+  };
+  const QString key = font.key() + style()->name();
+  if (itemMarginKey_ != key) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = QStringLiteral("0");
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.rect = QRect(0, 0, 1000, 1000);
+    itemMargin_ =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height() -
+        linesHeight(option.text, 1000 - 2 * margin);
+    itemMarginKey_ = key;
+  }
   int height = 0;
   for (int column = 0; column < columnCount(); ++column) {
-    const QModelIndex index = model()->index(row, column);
-    option.rect = QRect(0, 0, columnWidth(column), rowHeight(row));
-    height = std::max(height, itemDelegateForIndex(index)->sizeHint(option, index).height());
+    const QTableWidgetItem* cell = item(row, column);
+    if (!cell) continue;
+    height =
+        std::max(height, linesHeight(cell->text(), columnWidth(column) - 2 * margin) + itemMargin_);
   }
   if (showGrid()) ++height;
   const QString caption = HeaderText(verticalHeaderItem(row));

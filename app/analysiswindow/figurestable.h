@@ -53,6 +53,9 @@ class FiguresTable final : public QTableWidget {
   QAction* copy_ = nullptr;
   QAction* copyWhole_ = nullptr;
   mutable QHash<QString, int> captionHeights_;
+  // What the style adds to a cell's lines, for the font and style it was measured with.
+  mutable int itemMargin_ = 0;
+  mutable QString itemMarginKey_;
 };
 
 }  // namespace korvane

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "app/analysiswindow/figurestable.h"
 
@@ -53,6 +57,45 @@ TEST_P(FiguresTablePaint, LooksAsTheStyleDrawsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WrappedOrNot, FiguresTablePaint, ::testing::Bool());
+
+// A row's height from the cells' own layout is what the view finds through the style, for one
+// line or several, words or figures, in either language, wrapped or not, at every width.
+TEST(FiguresTableHeight, ContentHeightIsTheViewsOwn) {
+  struct Measure : QTableWidget {
+    using QTableWidget::sizeHintForRow;
+  };
+  const QString texts[] = {
+      QStringLiteral("52.11"),
+      QStringLiteral("--"),
+      QStringLiteral("安全 (余裕 12.5 %)"),
+      QStringLiteral("SOA外 (許容損失): Vce = 56.37 V, Ic = 2.333 A で外れ、最大 173.2 % 超過"),
+      QStringLiteral("Outside the SOA (second breakdown) at Vce = 32.25 V, Ic = 1.291 A, up to "
+                     "137.3 % over"),
+      QStringLiteral("放熱器では冷却しきれません (Tj,max 35 ℃ が周囲温度 40 ℃ 以下)"),
+      QStringLiteral("0.000123456789012345"),
+  };
+  for (const bool wraps : {true, false}) {
+    FiguresTable table;
+    table.setWordWrap(wraps);
+    table.setRowCount(int(std::size(texts)));
+    table.setColumnCount(2);
+    for (int row = 0; row < table.rowCount(); ++row) {
+      table.setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("Rth(c-a)")));
+      table.setItem(row, 0, new QTableWidgetItem(texts[row]));
+      table.setItem(row, 1, new QTableWidgetItem(texts[(row + 3) % table.rowCount()]));
+    }
+    for (const int width : {40, 90, 160, 240, 400}) {
+      table.setColumnWidth(0, width);
+      table.setColumnWidth(1, width + 17);
+      for (int row = 0; row < table.rowCount(); ++row) {
+        const int viewOwn = std::max((table.*&Measure::sizeHintForRow)(row),
+                                     table.verticalHeader()->sectionSizeHint(row));
+        EXPECT_EQ(table.ContentHeight(row), viewOwn)
+            << "wraps " << wraps << ", width " << width << ", row " << row;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace korvane
