@@ -129,6 +129,7 @@ void FiguresTable::Retranslate() {
 
 void FiguresTable::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::StyleChange) itemMarginFont_.reset();
   QTableWidget::changeEvent(event);
 }
 
@@ -153,8 +154,7 @@ int FiguresTable::ContentHeight(int row) const {
     layout.endLayout();
     return int(std::ceil(height));
   };
-  const QString key = font.key() + style()->name();
-  if (itemMarginKey_ != key) {
+  if (!itemMarginFont_ || *itemMarginFont_ != font) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.text = QStringLiteral("0");
@@ -163,7 +163,7 @@ int FiguresTable::ContentHeight(int row) const {
     itemMargin_ =
         style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height() -
         linesHeight(option.text, 1000 - 2 * margin);
-    itemMarginKey_ = key;
+    itemMarginFont_ = font;
   }
   int height = 0;
   for (int column = 0; column < columnCount(); ++column) {

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QTableWidget>
+
+#include <optional>
 
 class QAction;
 
@@ -53,9 +56,10 @@ class FiguresTable final : public QTableWidget {
   QAction* copy_ = nullptr;
   QAction* copyWhole_ = nullptr;
   mutable QHash<QString, int> captionHeights_;
-  // What the style adds to a cell's lines, for the font and style it was measured with.
+  // What the style adds to a cell's lines, for the font it was measured with (measured again when
+  // the style changes).
   mutable int itemMargin_ = 0;
-  mutable QString itemMarginKey_;
+  mutable std::optional<QFont> itemMarginFont_;
 };
 
 }  // namespace korvane
