@@ -61,12 +61,12 @@ constexpr QSize kFrameAllowance{16, 48};  // px, the title bar and borders the s
 constexpr int kSweepPoints = 46;          // about one every two degrees: the curves are smooth
 constexpr int kReadoutDigits = 4;         // a pixel of the chart is worth no more
 constexpr double kChartShare = 0.3;       // of the window's height, the charts' least
+constexpr int kInputsWidth = 290;         // px, the column of the inputs and the small chart
+const QColor kSafe(0, 128, 0);
+const QColor kWarning(255, 0, 0);
 // A result that comes sooner than this is shown without a note that it is being worked out, so
 // that no note flashes by at every keystroke.
 constexpr std::chrono::milliseconds kCalculatingNoteDelay{250};
-constexpr int kInputsWidth = 290;  // px, the column of the inputs and the small chart
-const QColor kSafe(0, 128, 0);
-const QColor kWarning(255, 0, 0);
 
 // The window's own inputs in groups of their own, each with its field's name, caption and what it
 // is for; the table's order is the order on the screen. The words are translated where shown; a
