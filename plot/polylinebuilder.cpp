@@ -99,7 +99,7 @@ void PolylineBuilder::StartPiece(const QPointF& p) {
 
 void PolylineBuilder::EndPiece() {
   if (piece_.isEmpty()) return;
-  path_.reserve(path_.elementCount() + piece_.size());
+  path_.reserve(path_.elementCount() + static_cast<int>(piece_.size()));
   path_.addPolygon(piece_);
   piece_.clear();
 }
