@@ -776,12 +776,16 @@ AnalysisWindow::SweepKey AnalysisWindow::SweepKeyOf(const AnalysisInputs& in, st
 }
 
 bool AnalysisWindow::TakesLong(const AnalysisInputs& in) const {
-  // The junction's temperature in time, over every drive level of every load, and the short.
-  if (in.HasZth()) return true;
-  for (std::size_t k = 0; k < kLoadCount; ++k) {
-    // A phase sweep to work out again: some 140 drive searches a load.
-    const SweepKey key = SweepKeyOf(in, k);
-    if (key.load != 0 && !(sweeps_[k] && sweeps_[k]->key == key)) return true;
+  // With no figures shown yet (the first opening) the window would show empty frames meanwhile:
+  // it waits the few milliseconds instead, as it always did without curves.
+  if (data_) {
+    // The junction's temperature in time, over every drive level of every load, and the short.
+    if (in.HasZth()) return true;
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      // A phase sweep to work out again: some 140 drive searches a load.
+      const SweepKey key = SweepKeyOf(in, k);
+      if (key.load != 0 && !(sweeps_[k] && sweeps_[k]->key == key)) return true;
+    }
   }
   // Curves whose points' stages are kept only need finishing: for curves of the usual length
   // that fits in a frame. The junction's temperature at every point takes longer.

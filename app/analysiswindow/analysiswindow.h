@@ -199,8 +199,8 @@ class AnalysisWindow final : public QWidget {
   };
   static SweepKey SweepKeyOf(const AnalysisInputs& in, std::size_t load);
   // Whether working the inputs out would keep the window from answering for longer than a frame:
-  // a phase sweep to work out again, the junction's temperature in time, or curves whose stages
-  // are not kept.
+  // a phase sweep to work out again or the junction's temperature in time, once it shows figures,
+  // and curves whose stages are not kept.
   bool TakesLong(const AnalysisInputs& in) const;
   // Works everything out from the inputs; no widget is touched, so it runs on any thread.
   static Computed Compute(const AnalysisInputs& in, Sweeps sweeps, KeptCurveStages curveStages);

@@ -445,7 +445,14 @@ TEST_F(AnalysisWindowTest, PhaseSweepFollowsTheStageAndIsKeptOtherwise) {
 // note flashes by. A text that does not read meanwhile is told at once, and the figures for the
 // text before it are not shown over it when they come.
 TEST_F(AnalysisWindowTest, ALongChangeIsWorkedOutWhileTheWindowAnswers) {
-  Open();
+  Start();
+  Find<QAction>(main(), "N3")->trigger();
+  window = main().findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  ASSERT_NE(window, nullptr);
+  // Opened with its figures, not empty frames: with nothing to show meanwhile, its first sweep is
+  // worked out at once.
+  EXPECT_FALSE(window->Calculating());
+  ASSERT_TRUE(window->Data().has_value());
   auto* devices = Find<QLineEdit>(*window, "DevicesEdit");
   devices->setFocus();
   devices->selectAll();
