@@ -125,6 +125,16 @@ struct Case {
   bool curves = false;  // each load a 400-point impedance curve (Woofer, at 1, 2 and 0.5 times)
 };
 
+// Sets the text of one of the window's fields, as a design file would.
+void SetField(AnalysisWindow& window, const char* name, const QString& text) {
+  window.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+}
+
+// Waits for what the window works out in the background, if anything, and lets it take it in.
+void Settle(AnalysisWindow& window) {
+  while (window.Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // The window for a case: three loads, a second-breakdown line derated by 0.5 % per °C, log axes,
 // the window at its default size; nullptr (and the benchmark skipped) where it is never exposed.
 AnalysisWindow* OpenWindow(benchmark::State& state, WindowSet& windows, const Case& c) {
@@ -143,7 +153,7 @@ AnalysisWindow* OpenWindow(benchmark::State& state, WindowSet& windows, const Ca
   // Its own size, as on a screen with room for it: the offscreen screen is smaller.
   window->resize(1000, 760);
   const auto set = [window](const char* name, const QString& text) {
-    window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+    SetField(*window, name, text);
   };
   const char* sbFields[] = {"SbV1Edit", "SbI1Edit", "SbV2Edit", "SbI2Edit"};
   for (std::size_t k = 0; k < c.secondBreakdown.size(); ++k) {
@@ -170,7 +180,7 @@ AnalysisWindow* OpenWindow(benchmark::State& state, WindowSet& windows, const Ca
     window->SetCurves(curves);
     // Their stages worked out once, in the background, as the inputs above were.
   }
-  while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  Settle(*window);
   QApplication::processEvents();
   return window;
 }
@@ -185,14 +195,10 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
     Desktop::Restore();
     return;
   }
-  const auto set = [window](const char* name, const QString& text) {
-    window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
-  };
-
   std::array<Picture, 2> pictures;
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
-    set(c.field, QString::fromLatin1(c.texts[k]));
-    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    SetField(*window, c.field, QString::fromLatin1(c.texts[k]));
+    Settle(*window);
     window->repaint();
     pictures[k] = Capture(*window);
   }
@@ -220,7 +226,7 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
         // The change, and the repaint Qt makes of what it changed, now rather than on the next
         // turn of the event loop; where the window works it out in the background, its result
         // taken in as it comes (the window's thread waits without using the processor) and shown.
-        set(c.field, QString::fromLatin1(c.texts[windowState]));
+        SetField(*window, c.field, QString::fromLatin1(c.texts[windowState]));
         QCoreApplication::sendPostedEvents();
         if (window->Calculating()) ++background;
         while (window->Calculating()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -273,9 +279,8 @@ void BM_AnalysisScenes(benchmark::State& state, const Case& c) {
   }
   std::array<ChartData, 2> data;
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
-    window->findChild<QLineEdit*>(QString::fromLatin1(c.field))
-        ->setText(QString::fromLatin1(c.texts[k]));
-    while (window->Calculating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    SetField(*window, c.field, QString::fromLatin1(c.texts[k]));
+    Settle(*window);
     if (!window->Data()) {
       state.SkipWithError("the window shows no chart");
       Desktop::Restore();

@@ -137,7 +137,7 @@ int FiguresTable::ContentHeight(int row) const {
   // Each cell's text laid out at its column's width as the style lays it out for its size, which
   // adds to the lines' height a margin of its own for an item of text alone: that margin is
   // measured once, from the style, with a line of its own. Going through the style for every cell
-  // would set up and measure the item's check mark and icon too, three times the work.
+  // would set up the item's whole option and measure its check mark and icon too.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const QFont& font = this->font();
   const auto linesHeight = [&](const QString& text, int width) {
