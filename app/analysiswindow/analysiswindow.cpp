@@ -883,7 +883,7 @@ void AnalysisWindow::ShowFigures() {
                    [](const std::optional<LoadFigures>& load) { return load.has_value(); });
   const LoadFigures* first = shown == result.loads.end() ? nullptr : &**shown;
   bool wordsChanged = false;
-  bool cellsChanged = false;
+  std::vector<QModelIndex> changed;
   for (const AnalysisFigureInfo& info : kAnalysisFigures) {
     if (!info.windowCaption) continue;
     const int row = WindowRowOf(info.figure);
@@ -907,8 +907,8 @@ void AnalysisWindow::ShowFigures() {
       const std::optional<LoadFigures>& load = result.loads[k];
       QTableWidgetItem& cell = *table_->item(row, int(k));
       CellChange change;
-      // One notice of the cells' change for the whole table, after them: each cell's own would
-      // have the view work out and mark its rectangle, some 57 times a change.
+      // The table is told once, after every cell, of the ones that changed: each cell's own
+      // notice would have the view work out and mark its rectangle, some 57 times a change.
       const QSignalBlocker quiet(table_->model());
       if (!load) {
         // A load of 0 is none, as in the information window.
@@ -924,14 +924,10 @@ void AnalysisWindow::ShowFigures() {
         change = SetCell(cell, value.text, value.fullText, color);
       }
       wordsChanged |= change.text && Wraps(info);
-      cellsChanged |= change.shown;
+      if (change.shown) changed.push_back(table_->model()->index(row, int(k)));
     }
   }
-  if (cellsChanged) {
-    const QAbstractItemModel& model = *table_->model();
-    emit table_->model()->dataChanged(model.index(0, 0),
-                                      model.index(model.rowCount() - 1, model.columnCount() - 1));
-  }
+  table_->CellsChanged(changed);
   if (wordsChanged) FitWordRows();
 }
 

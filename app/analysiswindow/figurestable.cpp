@@ -3,6 +3,7 @@
 
 #include "app/analysiswindow/figurestable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -179,6 +180,31 @@ int FiguresTable::ContentHeight(int row) const {
     known = captionHeights_.insert(caption, verticalHeader()->sectionSizeHint(row));
   }
   return std::max(height, *known);
+}
+
+void FiguresTable::CellsChanged(const std::vector<QModelIndex>& cells) {
+  if (cells.empty()) return;
+  // The whole view would be painted again for a notice of the range: most of a change's figures
+  // stay as they were.
+  int top = INT_MAX;
+  int bottom = -1;
+  int left = INT_MAX;
+  int right = -1;
+  for (const QModelIndex& index : cells) {
+    update(index);
+    top = std::min(top, index.row());
+    bottom = std::max(bottom, index.row());
+    left = std::min(left, index.column());
+    right = std::max(right, index.column());
+  }
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstRow(top);
+    event.setLastRow(bottom);
+    event.setFirstColumn(left);
+    event.setLastColumn(right);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 QString FiguresTable::SelectionText() const {

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include <optional>
+#include <vector>
 
 class QAction;
 
@@ -36,6 +37,10 @@ class FiguresTable final : public QTableWidget {
   // and at least its caption's: what resizeRowToContents sets, for a fraction of its work (the
   // caption's need is measured once for each text).
   int ContentHeight(int row) const;
+
+  // The cells whose text, colour or tooltip was written with the model's signals blocked: only
+  // they are painted again, and a screen reader is told as the model would have told it.
+  void CellsChanged(const std::vector<QModelIndex>& cells);
 
   void CopySelection();
   void CopyWhole();

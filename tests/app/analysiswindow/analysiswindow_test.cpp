@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -337,6 +338,36 @@ TEST_F(AnalysisWindowTest, FiguresFollowThePhaseAsTyped) {
   TypeHere("TjDesignEdit", QStringLiteral("140"));
   EXPECT_TRUE(TableOnScreenIsCurrent());
   EXPECT_EQ(Cell(AnalysisFigure::PeakWatts, 2), QStringLiteral("--"));  // Rl-3 is 0: none
+}
+
+// A change of φ by a degree changes most figures but not the loads' impedances: the table on the
+// screen is current, and its cells that stayed as they were are not painted again.
+TEST_F(AnalysisWindowTest, OnlyTheFiguresThatChangeArePaintedAgain) {
+  Open();
+  auto* phase = Find<QLineEdit>(*window, "PhaseEdit");
+  phase->setText(QStringLiteral("45"));
+  Settle();
+  QApplication::processEvents();
+  struct Painted : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } painted;
+  Table()->viewport()->installEventFilter(&painted);
+  const QString before = Cell(AnalysisFigure::PeakWatts, 0);
+  phase->setText(QStringLiteral("46"));
+  Settle();
+  QApplication::processEvents();
+  Table()->viewport()->removeEventFilter(&painted);
+  ASSERT_NE(Cell(AnalysisFigure::PeakWatts, 0), before);
+  const auto rect = [&](AnalysisFigure figure) {
+    return Table()->visualRect(Table()->model()->index(int(figure), 0));
+  };
+  EXPECT_TRUE(painted.region.contains(rect(AnalysisFigure::PeakWatts)));
+  EXPECT_FALSE(painted.region.intersects(rect(AnalysisFigure::LoadOhms)));
+  EXPECT_TRUE(TableOnScreenIsCurrent());
 }
 
 // The phase chart's sweep is made afresh whenever the stage it is drawn for changes: N, Re, Iq,
