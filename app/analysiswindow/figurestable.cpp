@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "app/desktop/desktop.h"
 
@@ -43,6 +45,27 @@ void ToClipboard(const QString& text) {
   Desktop::Instance().copyText(text);
 }
 
+// text laid out in font for device at width, each line below the last, wrapped at words or only
+// where it breaks.
+FiguresTable::LaidOut LayOut(const QString& text, const QFont& font, QPaintDevice* device,
+                             bool wrap, int width) {
+  FiguresTable::LaidOut lines;
+  lines.layout = std::make_shared<QTextLayout>(text, font, device);
+  QTextLayout& layout = *lines.layout;
+  QTextOption wrapping;
+  wrapping.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  layout.setTextOption(wrapping);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, lines.height));
+    lines.height += line.height();
+    lines.widest = std::max(lines.widest, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  return lines;
+}
+
 // Paints a cell's text straight with the painter: the style's general item drawing lays out
 // icons, check marks and the text's layout again for every cell, and a table of figures has
 // only text. Sizes stay the style's own.
@@ -56,24 +79,17 @@ class TextDelegate final : public QStyledItemDelegate {
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
-    // Lines laid out and placed as the style places them, on the same pixels.
-    QTextLayout layout(index.data(Qt::DisplayRole).toString(), option.font, painter->device());
-    QTextOption wrapping;
-    wrapping.setWrapMode(option.features & QStyleOptionViewItem::WrapText
-                             ? QTextOption::WordWrap
-                             : QTextOption::ManualWrap);
-    layout.setTextOption(wrapping);
-    layout.beginLayout();
-    double height = 0;
-    double widest = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(box.width());
-      line.setPosition(QPointF(0, height));
-      height += line.height();
-      widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (widest > box.width() || height > box.height()) {
+    // Lines laid out and placed as the style places them, on the same pixels: those the table
+    // measured the row's height with where it paints on its own view, else laid out here.
+    const auto* table = qobject_cast<const FiguresTable*>(widget);
+    std::optional<FiguresTable::LaidOut> own;
+    const FiguresTable::LaidOut& lines =
+        table && painter->device() == table->viewport() && option.font == table->font()
+            ? table->Lines(index.data(Qt::DisplayRole).toString(), box.width())
+            : own.emplace(LayOut(index.data(Qt::DisplayRole).toString(), option.font,
+                                 painter->device(),
+                                 option.features & QStyleOptionViewItem::WrapText, box.width()));
+    if (lines.widest > box.width() || lines.height > box.height()) {
       // A text the cell cannot hold whole: the style cuts it short with an ellipsis.
       QStyledItemDelegate::paint(painter, option, index);
       return;
@@ -90,9 +106,10 @@ class TextDelegate final : public QStyledItemDelegate {
     }
     painter->save();
     painter->setPen(color);
-    layout.draw(painter, QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
-                                             QSize(box.width(), int(height)), box)
-                             .topLeft());
+    lines.layout->draw(painter,
+                       QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
+                                           QSize(box.width(), int(lines.height)), box)
+                           .topLeft());
     painter->restore();
     if (option.state & QStyle::State_HasFocus) {
       QStyleOptionFocusRect focus;
@@ -140,22 +157,7 @@ int FiguresTable::ContentHeight(int row) const {
   // measured once, from the style, with a line of its own. Going through the style for every cell
   // would set up the item's whole option and measure its check mark and icon too.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  const QFont& font = this->font();
-  const auto linesHeight = [&](const QString& text, int width) {
-    QTextLayout layout(text, font);
-    QTextOption wrapping;
-    wrapping.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(wrapping);
-    layout.beginLayout();
-    double height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      height += line.height();
-    }
-    layout.endLayout();
-    return int(std::ceil(height));
-  };
-  if (!itemMarginFont_ || *itemMarginFont_ != font) {
+  if (!itemMarginFont_ || *itemMarginFont_ != font()) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.text = QStringLiteral("0");
@@ -163,15 +165,17 @@ int FiguresTable::ContentHeight(int row) const {
     option.rect = QRect(0, 0, 1000, 1000);
     itemMargin_ =
         style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height() -
-        linesHeight(option.text, 1000 - 2 * margin);
-    itemMarginFont_ = font;
+        int(std::ceil(Lines(option.text, 1000 - 2 * margin).height));
+    itemMarginFont_ = font();
   }
+  // At the width the cell paints its text in, short of the grid's line.
+  const int grid = showGrid() ? 1 : 0;
   int height = 0;
   for (int column = 0; column < columnCount(); ++column) {
     const QTableWidgetItem* cell = item(row, column);
     if (!cell) continue;
-    height =
-        std::max(height, linesHeight(cell->text(), columnWidth(column) - 2 * margin) + itemMargin_);
+    const LaidOut& lines = Lines(cell->text(), columnWidth(column) - grid - 2 * margin);
+    height = std::max(height, int(std::ceil(lines.height)) + itemMargin_);
   }
   if (showGrid()) ++height;
   const QString caption = HeaderText(verticalHeaderItem(row));
@@ -205,6 +209,21 @@ void FiguresTable::CellsChanged(const std::vector<QModelIndex>& cells) {
     event.setLastColumn(right);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+const FiguresTable::LaidOut& FiguresTable::Lines(const QString& text, int width) const {
+  // Laid out again from the start where the font or the view's pixels change.
+  const QPaintDevice& device = *viewport();
+  if (laidOutFont_ != font() || laidOutDpi_ != QSize(device.logicalDpiX(), device.logicalDpiY())) {
+    laidOut_.clear();
+    laidOutFont_ = font();
+    laidOutDpi_ = QSize(device.logicalDpiX(), device.logicalDpiY());
+  }
+  const auto key = std::pair(text, width);
+  if (const auto known = laidOut_.constFind(key); known != laidOut_.constEnd()) return *known;
+  // What a few changes' cells showed; past that, the texts of the last ones are let go too.
+  if (laidOut_.size() > 4 * rowCount() * columnCount()) laidOut_.clear();
+  return *laidOut_.insert(key, LayOut(text, font(), viewport(), wordWrap(), width));
 }
 
 QString FiguresTable::SelectionText() const {

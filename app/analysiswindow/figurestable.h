@@ -7,10 +7,13 @@
 #include <QHash>
 #include <QTableWidget>
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
+class QTextLayout;
 
 namespace korvane {
 
@@ -32,6 +35,15 @@ class FiguresTable final : public QTableWidget {
   // Every cell's full text, with the column captions as the first line and the row captions
   // first in each row.
   QString WholeText() const;
+
+  // A cell's text laid out in the table's font at a width, on the view's own pixels, as a cell
+  // paints it: kept, so that a row measured for its height is not laid out again to be painted.
+  struct LaidOut {
+    std::shared_ptr<QTextLayout> layout;
+    double height = 0;
+    double widest = 0;  // the widest line
+  };
+  const LaidOut& Lines(const QString& text, int width) const;
 
   // The height row's cells need with the columns as wide as they are, the words of each wrapped,
   // and at least its caption's: what resizeRowToContents sets, for a fraction of its work (the
@@ -61,6 +73,9 @@ class FiguresTable final : public QTableWidget {
   QAction* copy_ = nullptr;
   QAction* copyWhole_ = nullptr;
   mutable QHash<QString, int> captionHeights_;
+  mutable QHash<std::pair<QString, int>, LaidOut> laidOut_;  // by text and width
+  mutable QFont laidOutFont_;                                // ... in this font
+  mutable QSize laidOutDpi_;                                 // ... on pixels of these dots per inch
   // What the style adds to a cell's lines, for the font it was measured with (measured again when
   // the style changes).
   mutable int itemMargin_ = 0;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,8 @@ TEST_P(FiguresTablePaint, LooksAsTheStyleDrawsIt) {
 INSTANTIATE_TEST_SUITE_P(WrappedOrNot, FiguresTablePaint, ::testing::Bool());
 
 // A row's height from the cells' own layout is what the view finds through the style, for one
-// line or several, words or figures, in either language, wrapped or not, at every width.
+// line or several, words or figures, in either language, wrapped or not, at every width: the
+// text laid out one pixel short of the column, where the grid's line is.
 TEST(FiguresTableHeight, ContentHeightIsTheViewsOwn) {
   struct Measure : QTableWidget {
     using QTableWidget::sizeHintForRow;
@@ -84,7 +87,7 @@ TEST(FiguresTableHeight, ContentHeightIsTheViewsOwn) {
       table.setItem(row, 0, new QTableWidgetItem(texts[row]));
       table.setItem(row, 1, new QTableWidgetItem(texts[(row + 3) % table.rowCount()]));
     }
-    for (const int width : {40, 90, 160, 240, 400}) {
+    for (int width = 40; width <= 400; ++width) {
       table.setColumnWidth(0, width);
       table.setColumnWidth(1, width + 17);
       for (int row = 0; row < table.rowCount(); ++row) {
@@ -95,6 +98,19 @@ TEST(FiguresTableHeight, ContentHeightIsTheViewsOwn) {
       }
     }
   }
+}
+
+// The lines kept from a row's measure for its painting are laid out again in a new font.
+TEST(FiguresTableLines, LaidOutAgainInANewFont) {
+  FiguresTable table;
+  const QString text = QStringLiteral("安全 (余裕 12.5 %)");
+  const double before = table.Lines(text, 300).widest;
+  QFont larger = table.font();
+  larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 2);
+  table.setFont(larger);
+  const FiguresTable::LaidOut& after = table.Lines(text, 300);
+  EXPECT_EQ(after.layout->font(), larger);
+  EXPECT_GT(after.widest, 1.5 * before);
 }
 
 }  // namespace
