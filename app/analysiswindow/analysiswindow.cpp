@@ -320,7 +320,7 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
   noteTimer_->setSingleShot(true);
   noteTimer_->setInterval(kCalculatingNoteDelay);
   connect(noteTimer_, &QTimer::timeout, this, [this] {
-    if (worker_.valid()) NoteCalculating();
+    if (calculating_) NoteCalculating();
   });
 
   // The inputs and the small chart in a column of their own; the large chart, its read-out and
@@ -735,7 +735,7 @@ void AnalysisWindow::Calculate() {
     }
     in.curves[k] = std::move(std::get<ImpedanceCurve>(curve));
   }
-  if (!worker_.valid() && !TakesLong(in)) {
+  if (!calculating_ && !TakesLong(in)) {
     Apply(Compute(in, sweeps_, curveStages_));
     return;
   }
@@ -748,24 +748,24 @@ void AnalysisWindow::Calculate() {
   }
   NoteCalculatingSoon(std::any_of(in.curves.begin(), in.curves.end(),
                                   [](const auto& curve) { return curve.has_value(); }));
-  if (worker_.valid()) {
+  if (calculating_) {
     rerun_ = true;
     return;
   }
   const int generation = generation_;
-  worker_ = std::async(
-      std::launch::async, [this, in, cached = sweeps_, stages = curveStages_, generation] {
-        auto computed = std::make_shared<Computed>();
-        try {
-          *computed = Compute(in, cached, stages);
-        } catch (...) {
-          // Shown as any other failure on the window's thread, never lost with the thread.
-          computed->failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(
-            this, [this, computed, generation] { Finished(generation, std::move(*computed)); },
-            Qt::QueuedConnection);
-      });
+  calculating_ = true;
+  worker_.Run([this, in, cached = sweeps_, stages = curveStages_, generation] {
+    auto computed = std::make_shared<Computed>();
+    try {
+      *computed = Compute(in, cached, stages);
+    } catch (...) {
+      // Shown as any other failure on the window's thread, never lost with the thread.
+      computed->failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(
+        this, [this, computed, generation] { Finished(generation, std::move(*computed)); },
+        Qt::QueuedConnection);
+  });
 }
 
 AnalysisWindow::SweepKey AnalysisWindow::SweepKeyOf(const AnalysisInputs& in, std::size_t k) {
@@ -829,7 +829,7 @@ AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweep
 }
 
 void AnalysisWindow::Finished(int generation, Computed computed) {
-  worker_.get();
+  calculating_ = false;
   if (rerun_) {
     rerun_ = false;
     // What it worked out fits its own inputs: kept, so that the run for the newer ones may find

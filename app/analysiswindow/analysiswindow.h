@@ -8,13 +8,13 @@
 #include <array>
 #include <exception>
 #include <functional>
-#include <future>
 #include <optional>
 #include <vector>
 
 #include "analysis/analysisinputs.h"
 #include "analysis/loadanalysis.h"
 #include "analysis/trajectory.h"
+#include "app/analysiswindow/backgroundthread.h"
 #include "app/analysiswindow/loadsources.h"
 #include "app/analysiswindow/plotview.h"
 #include "core/calcerror.h"
@@ -70,7 +70,7 @@ class AnalysisWindow final : public QWidget {
   const std::optional<ChartData>& Data() const { return data_; }
   // Whether a recalculation is still being worked out in the background: one that takes longer
   // than a frame (a phase sweep to work out again, the junction's temperature in time, curves).
-  bool Calculating() const { return worker_.valid(); }
+  bool Calculating() const { return calculating_; }
 
  signals:
   // One of the window's own texts changed, typed or set.
@@ -210,8 +210,10 @@ class AnalysisWindow final : public QWidget {
   void Finished(int generation, Computed computed);
 
   int generation_ = 0;        // counts the recalculations asked for; the last is shown
-  std::future<void> worker_;  // the recalculation in the background, while one runs
+  bool calculating_ = false;  // a recalculation runs in the background
   bool rerun_ = false;        // the inputs changed while it ran
+  // Last, so that it ends first: a recalculation running when the window closes is waited for.
+  BackgroundThread worker_;
 };
 
 }  // namespace korvane
