@@ -188,6 +188,8 @@ int FiguresTable::ContentHeight(int row) const {
 
 void FiguresTable::CellsChanged(const std::vector<QModelIndex>& cells) {
   if (cells.empty()) return;
+  // The lines kept are those of the texts shown, for their row's measure and their painting.
+  laidOut_.clear();
   // The whole view would be painted again for a notice of the range: most of a change's figures
   // stay as they were.
   int top = INT_MAX;
@@ -221,7 +223,7 @@ const FiguresTable::LaidOut& FiguresTable::Lines(const QString& text, int width)
   }
   const auto key = std::pair(text, width);
   if (const auto known = laidOut_.constFind(key); known != laidOut_.constEnd()) return *known;
-  // What a few changes' cells showed; past that, the texts of the last ones are let go too.
+  // The same texts at a few widths, as the columns are resized; past that, let go.
   if (laidOut_.size() > 4 * rowCount() * columnCount()) laidOut_.clear();
   return *laidOut_.insert(key, LayOut(text, font(), viewport(), wordWrap(), width));
 }

@@ -37,7 +37,8 @@ class FiguresTable final : public QTableWidget {
   QString WholeText() const;
 
   // A cell's text laid out in the table's font at a width, on the view's own pixels, as a cell
-  // paints it: kept, so that a row measured for its height is not laid out again to be painted.
+  // paints it: kept until the cells' texts change, so that a row measured for its height is not
+  // laid out again to be painted.
   struct LaidOut {
     std::shared_ptr<QTextLayout> layout;
     double height = 0;
