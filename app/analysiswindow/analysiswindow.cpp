@@ -907,8 +907,8 @@ void AnalysisWindow::ShowFigures() {
       const std::optional<LoadFigures>& load = result.loads[k];
       QTableWidgetItem& cell = *table_->item(row, int(k));
       CellChange change;
-      // The table is told once, after every cell, of the ones that changed: each cell's own
-      // notice would have the view work out and mark its rectangle, some 57 times a change.
+      // The table is told once, after every cell, of the ones that changed: the model's notice
+      // of each would go through the view one by one, some 57 times a change.
       const QSignalBlocker quiet(table_->model());
       if (!load) {
         // A load of 0 is none, as in the information window.

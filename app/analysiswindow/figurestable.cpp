@@ -224,7 +224,8 @@ const FiguresTable::LaidOut& FiguresTable::Lines(const QString& text, int width)
   const auto key = std::pair(text, width);
   if (const auto known = laidOut_.constFind(key); known != laidOut_.constEnd()) return *known;
   // The same texts at a few widths, as the columns are resized; past that, let go.
-  if (laidOut_.size() > 4 * rowCount() * columnCount()) laidOut_.clear();
+  const qsizetype cells = qsizetype(rowCount()) * columnCount();
+  if (laidOut_.size() > 4 * cells) laidOut_.clear();
   return *laidOut_.insert(key, LayOut(text, font(), viewport(), wordWrap(), width));
 }
 
