@@ -55,6 +55,9 @@ FiguresTable::LaidOut LayOut(const QString& text, const QFont& font, QPaintDevic
   QTextOption wrapping;
   wrapping.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
   layout.setTextOption(wrapping);
+  // The glyphs shaped for the lines are kept for drawing them: else they are let go at the
+  // layout's end and shaped again at every paint.
+  layout.setCacheEnabled(true);
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
