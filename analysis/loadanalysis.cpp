@@ -308,6 +308,10 @@ AnalysisResult Analyse(const AnalysisInputs& in) {
 }
 
 AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept) {
+  return Analyse(in, kept, nullptr);
+}
+
+AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept, const EachLoad& then) {
   AnalysisResult result;
   result.inputs = in;
   result.rated = RatedBoundary(in);
@@ -325,11 +329,12 @@ AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept) {
     const std::size_t k = analysed[n];
     if (!in.curves[k]) {
       result.loads[k] = AnalyseLoad(in, in.loads[k], in.phaseDeg, zth);
-      return;
+    } else {
+      CurveAnalysis both = AnalyseCurve(in, *in.curves[k], zth, kept[k]);
+      result.loads[k] = std::move(both.load);
+      result.curves[k] = std::move(both.curve);
     }
-    CurveAnalysis both = AnalyseCurve(in, *in.curves[k], zth, kept[k]);
-    result.loads[k] = std::move(both.load);
-    result.curves[k] = std::move(both.curve);
+    if (then) then(k, *result.loads[k]);
   });
   if (zth) {
     // A short may come while the amplifier plays its hardest: the case at the hottest load's Tc,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -143,6 +144,11 @@ using KeptCurveStages = std::array<std::optional<KeptStages>, kLoadCount>;
 // handed back with the stages used, so that the caller keeps them for the next change. A failure
 // leaves in kept only stages that fit their own inputs.
 AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept);
+// The same, handing each load's figures, as soon as they are worked out, to then on the thread
+// that worked them out: the caller's own work for each load joins the load's. Load k's call is
+// the only one for k; a failure of then is the analysis's.
+using EachLoad = std::function<void(std::size_t k, const LoadFigures& figures)>;
+AnalysisResult Analyse(const AnalysisInputs& in, KeptCurveStages& kept, const EachLoad& then);
 // Whether Analyse(in, kept) would find every curve's stages in kept, and so only finish them.
 bool EveryCurveKept(const AnalysisInputs& in, const KeptCurveStages& kept);
 

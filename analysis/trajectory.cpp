@@ -103,33 +103,35 @@ ChartBoundary DeratedForChart(const AnalysisResult& result) {
   return {DeratedBoundary(result.inputs, tc), tc};
 }
 
+LoadCurves TraceLoad(const LoadFigures& f) {
+  // The drive level of the load's Ppk, at peak conditions.
+  const OutputStage reactive(f.stage);
+  const DriveCycle worst(reactive, f.peak.vp, f.vpMaxPeak);
+  const double start = ConductionStart(worst);
+  LoadCurves curves;
+  curves.trajectory = ConductingPath(worst, start, start + 2 * kPi);
+  curves.driveDb = f.worstOverdriveDb;
+  // The resistive load line: φ = 0 at its own full swing, the output rising from its negative
+  // peak to its positive one, once (a dashed line drawn twice over itself would look solid).
+  StageParams line = f.stage;
+  line.phaseRad = 0;
+  const OutputStage resistive(line);
+  const DriveCycle rising(resistive, resistive.VpMax(), resistive.VpMax());
+  curves.resistive = ConductingPath(rising, -kPi / 2, kPi / 2);
+  curves.peakCurrent =
+      std::max(LargestCurrent(curves.trajectory), LargestCurrent(curves.resistive));
+  return curves;
+}
+
 std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result) {
   std::array<std::optional<LoadCurves>, kLoadCount> loads;
   std::vector<std::size_t> traced;
   for (std::size_t k = 0; k < kLoadCount; ++k) {
     if (result.loads[k]) traced.push_back(k);
   }
-  // Each load's curves on a thread of its own, as its figures were.
   InParallel(traced.size(), [&](std::size_t n) {
     const std::size_t k = traced[n];
-    const LoadFigures& f = *result.loads[k];
-    // The drive level of the load's Ppk, at peak conditions.
-    const OutputStage reactive(f.stage);
-    const DriveCycle worst(reactive, f.peak.vp, f.vpMaxPeak);
-    const double start = ConductionStart(worst);
-    LoadCurves curves;
-    curves.trajectory = ConductingPath(worst, start, start + 2 * kPi);
-    curves.driveDb = f.worstOverdriveDb;
-    // The resistive load line: φ = 0 at its own full swing, the output rising from its negative
-    // peak to its positive one, once (a dashed line drawn twice over itself would look solid).
-    StageParams line = f.stage;
-    line.phaseRad = 0;
-    const OutputStage resistive(line);
-    const DriveCycle rising(resistive, resistive.VpMax(), resistive.VpMax());
-    curves.resistive = ConductingPath(rising, -kPi / 2, kPi / 2);
-    curves.peakCurrent =
-        std::max(LargestCurrent(curves.trajectory), LargestCurrent(curves.resistive));
-    loads[k] = std::move(curves);
+    loads[k] = TraceLoad(*result.loads[k]);
   });
   return loads;
 }

@@ -42,8 +42,10 @@ struct ChartData {
   PhaseSweeps sweeps;
 };
 
-// The curves of every load of the result. Raises the program's arithmetic errors, as the
-// analysis does.
+// One load's curves, from its figures. Raises the program's arithmetic errors, as the analysis
+// does.
+LoadCurves TraceLoad(const LoadFigures& figures);
+// The curves of every load of the result, each on a thread of its own.
 std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result);
 
 }  // namespace korvane

@@ -807,8 +807,10 @@ AnalysisWindow::Computed AnalysisWindow::Compute(const AnalysisInputs& in, Sweep
   Computed computed;
   ChartData& data = computed.data;
   try {
-    data.result = Analyse(in, curveStages);
-    data.loads = TraceLoads(data.result);
+    // Each load's curves traced on the thread that worked out its figures, straight after them.
+    data.result = Analyse(in, curveStages, [&data](std::size_t k, const LoadFigures& figures) {
+      data.loads[k] = TraceLoad(figures);
+    });
     data.derated = DeratedForChart(data.result);
     for (std::size_t k = 0; k < kLoadCount; ++k) {
       const SweepKey key = SweepKeyOf(in, k);
