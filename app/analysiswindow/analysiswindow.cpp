@@ -41,6 +41,7 @@
 #include "app/analysiswindow/plotview.h"
 #include "app/desktop/errorbox.h"
 #include "app/widgets/fieldmark.h"
+#include "app/widgets/groupbox.h"
 #include "app/widgets/widgettext.h"
 #include "app/widgets/windowplacement.h"
 #include "canvas/colors.h"
@@ -466,7 +467,7 @@ QWidget* AnalysisWindow::MakeInputs() {
   for (const OwnField& own : kOwnFields) {
     if (own.group != group) {
       group = own.group;
-      auto* box = new QGroupBox(inputs);
+      auto* box = new GroupBox(inputs);
       groups_.push_back(box);
       column->addWidget(box);
       form = new QFormLayout(box);
@@ -517,7 +518,7 @@ QWidget* AnalysisWindow::MakeInputs() {
 }
 
 QWidget* AnalysisWindow::MakeAxes() {
-  axes_ = new QGroupBox(this);
+  axes_ = new GroupBox(this);
   auto* layout = new QVBoxLayout(axes_);
   linear_ = new QRadioButton(axes_);
   linear_->setObjectName(QStringLiteral("LinearAxes"));

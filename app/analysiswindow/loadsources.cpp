@@ -38,7 +38,7 @@ QString FileText(const LoadCurveSource& source) {
 
 }  // namespace
 
-LoadSourceRows::LoadSourceRows(QWidget* parent) : QGroupBox(parent) {
+LoadSourceRows::LoadSourceRows(QWidget* parent) : GroupBox(parent) {
   setObjectName(QStringLiteral("LoadSources"));
   auto* grid = new QGridLayout(this);
   for (std::size_t k = 0; k < kLoadCount; ++k) {
@@ -93,7 +93,7 @@ void LoadSourceRows::Retranslate() {
 
 void LoadSourceRows::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
-  QGroupBox::changeEvent(event);
+  GroupBox::changeEvent(event);
 }
 
 void LoadSourceRows::ShowRow(std::size_t load) {

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include <QGroupBox>
 #include <QString>
 
 #include <array>
 #include <optional>
 
+#include "app/widgets/groupbox.h"
 #include "core/loads.h"
 #include "speaker/loadcurve.h"
 
@@ -23,7 +23,7 @@ namespace korvane {
 // angle, an impedance curve read from a measurement's file (chosen with a dialog or dropped on
 // the row), or a Thiele-Small model typed in. A file is read when it is chosen; the window keeps
 // its points, so a design opens the same without it.
-class LoadSourceRows final : public QGroupBox {
+class LoadSourceRows final : public GroupBox {
   Q_OBJECT
 
  public:
