@@ -305,6 +305,9 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
     return BuildSoaScene(*data_, Scale(), size, font);
   });
   connect(soa_, &PlotView::PointerMoved, this, &AnalysisWindow::ShowReadout);
+  connect(soa_, &PlotView::Placed, this, [this] {
+    if (pointer_) ShowReadout(soa_->mapFromGlobal(*pointer_));
+  });
   phase_ = new PlotView(this);
   phase_->setObjectName(QStringLiteral("PhaseChart"));
   phase_->setMinimumHeight(150);
@@ -736,13 +739,13 @@ void AnalysisWindow::Calculate() {
     }
     in.curves[k] = std::move(std::get<ImpedanceCurve>(curve));
   }
-  if (!calculating_ && !TakesLong(in)) {
+  if (!calculating_ && !InBackground(in)) {
     Apply(Compute(in, sweeps_, curveStages_));
     return;
   }
-  // The rest takes longer than a frame: worked out in the background while the window answers,
-  // the last figures shown until then. One at a time; a change meanwhile is worked out after. The
-  // inputs read, so what was said of them goes at once.
+  // Worked out in the background while the window answers, the last figures shown until then.
+  // One at a time; a change meanwhile is worked out after. The inputs read, so what was said of
+  // them goes at once.
   if (problem_) {
     problem_.reset();
     ClearMarks();
@@ -776,18 +779,13 @@ AnalysisWindow::SweepKey AnalysisWindow::SweepKeyOf(const AnalysisInputs& in, st
           in.emitterRe,  in.iq,       in.dvbe,      in.overdriveDb, in.phaseDeg < 0};
 }
 
-bool AnalysisWindow::TakesLong(const AnalysisInputs& in) const {
-  // With no figures shown yet (the first opening) the window would show empty frames meanwhile:
-  // it waits the few milliseconds instead, as it always did without curves.
-  if (data_) {
-    // The junction's temperature in time, over every drive level of every load, and the short.
-    if (in.HasZth()) return true;
-    for (std::size_t k = 0; k < kLoadCount; ++k) {
-      // A phase sweep to work out again: some 140 drive searches a load.
-      const SweepKey key = SweepKeyOf(in, k);
-      if (key.load != 0 && !(sweeps_[k] && sweeps_[k]->key == key)) return true;
-    }
-  }
+bool AnalysisWindow::InBackground(const AnalysisInputs& in) const {
+  // Once figures are shown, every change is worked out off the window's thread, which only reads
+  // the inputs and shows what comes back: it answers the next key at once, and the figures shown
+  // stay whole until the new ones are.
+  if (data_) return true;
+  // The first opening has no figures to show meanwhile, only empty frames: it waits the few
+  // milliseconds instead, as it always did without curves.
   // Curves whose points' stages are kept only need finishing: for curves of the usual length
   // that fits in a frame. The junction's temperature at every point takes longer.
   constexpr std::size_t kMostPointsFinishedAtOnce = 1200;
@@ -875,7 +873,7 @@ void AnalysisWindow::Show() {
   temperature_->Invalidate();
   zth_->Invalidate();
   curves_->Invalidate();
-  if (pointer_) ShowReadout(pointer_);
+  if (pointer_) ShowReadout(soa_->mapFromGlobal(*pointer_));
 }
 
 void AnalysisWindow::ShowFigures() {
@@ -1003,7 +1001,9 @@ void AnalysisWindow::ClearMarks() {
 }
 
 void AnalysisWindow::ShowReadout(std::optional<QPointF> position) {
-  pointer_ = position;
+  // Kept where it is on the screen: the chart may move under a pointer at rest (the table's rows
+  // taking other heights in another language), and no move is reported for that.
+  pointer_ = position ? std::optional(soa_->mapToGlobal(*position)) : std::nullopt;
   const PlotScene& scene = soa_->Scene();
   if (!position || !data_ || !scene.x || !scene.y || !scene.plot.contains(*position)) {
     for (QLabel* label :

@@ -151,7 +151,7 @@ class AnalysisWindow final : public QWidget {
     QLabel* allowed = nullptr;
     QLabel* margin = nullptr;
   } readout_;
-  std::optional<QPointF> pointer_;  // over the SOA chart, while it is
+  std::optional<QPointF> pointer_;  // on the screen, while it is over the SOA chart
 
   std::optional<ChartData> data_;
   std::optional<Problem> problem_;  // what the status line says, while it says it
@@ -198,10 +198,9 @@ class AnalysisWindow final : public QWidget {
     std::exception_ptr failure;  // anything else that stopped it in the background
   };
   static SweepKey SweepKeyOf(const AnalysisInputs& in, std::size_t load);
-  // Whether working the inputs out would keep the window from answering for longer than a frame:
-  // a phase sweep to work out again or the junction's temperature in time, once it shows figures,
-  // and curves whose stages are not kept.
-  bool TakesLong(const AnalysisInputs& in) const;
+  // Whether the inputs are worked out off the window's thread: always once it shows figures;
+  // before, only for curves whose stages are not kept or would take longer than a frame.
+  bool InBackground(const AnalysisInputs& in) const;
   // Works everything out from the inputs; no widget is touched, so it runs on any thread.
   static Computed Compute(const AnalysisInputs& in, Sweeps sweeps, KeptCurveStages curveStages);
   // Shows what a recalculation came to.

@@ -52,6 +52,12 @@ void PlotView::paintEvent(QPaintEvent*) {
 void PlotView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   scene_.reset();
+  emit Placed();
+}
+
+void PlotView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  emit Placed();
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event) {

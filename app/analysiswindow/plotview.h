@@ -35,10 +35,13 @@ class PlotView final : public QWidget {
  signals:
   // The pointer over the widget, in its logical pixels; nullopt once it has left.
   void PointerMoved(std::optional<QPointF> position);
+  // The chart was moved or resized in its window: a pointer at rest is now over another point.
+  void Placed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
