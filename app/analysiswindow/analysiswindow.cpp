@@ -450,6 +450,7 @@ void AnalysisWindow::Retranslate() {
 
 void AnalysisWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
+    ++words_;
     Retranslate();
     // What the window shows, worded again from the same figures and problem.
     const bool calculating = calculatingNoted_;
@@ -758,10 +759,19 @@ void AnalysisWindow::Calculate() {
   }
   const int generation = generation_;
   calculating_ = true;
-  worker_.Run([this, in, cached = sweeps_, stages = curveStages_, generation] {
+  Scenes order{QSizeF(soa_->size()), soa_->font(), QSizeF(phase_->size()), phase_->font(),
+               Scale(), words_, {}, {}};
+  worker_.Run([this, in, cached = sweeps_, stages = curveStages_, generation,
+               order = std::move(order)]() mutable {
     auto computed = std::make_shared<Computed>();
     try {
       *computed = Compute(in, cached, stages);
+      // The charts' scenes too: drawing them is then all that is left to the window's thread.
+      if (!computed->problem) {
+        order.soa = BuildSoaScene(computed->data, order.scale, order.soaSize, order.soaFont);
+        order.phase = BuildPhaseScene(computed->data, order.phaseSize, order.phaseFont);
+        computed->scenes = std::move(order);
+      }
     } catch (...) {
       // Shown as any other failure on the window's thread, never lost with the thread.
       computed->failure = std::current_exception();
@@ -863,13 +873,20 @@ void AnalysisWindow::Apply(Computed computed) {
   data_ = std::move(computed.data);
   problem_.reset();
   ClearMarks();
-  Show();
+  Show(std::move(computed.scenes));
 }
 
-void AnalysisWindow::Show() {
+void AnalysisWindow::Show(std::optional<Scenes> scenes) {
   if (data_) ShowFigures();
-  soa_->Invalidate();
-  phase_->Invalidate();
+  // Scenes built with the figures are taken where the charts still have the same axes and words
+  // (and size and font: PlotView::Offer).
+  if (scenes && scenes->scale == Scale() && scenes->words == words_) {
+    soa_->Offer(std::move(scenes->soa));
+    phase_->Offer(std::move(scenes->phase));
+  } else {
+    soa_->Invalidate();
+    phase_->Invalidate();
+  }
   temperature_->Invalidate();
   zth_->Invalidate();
   curves_->Invalidate();

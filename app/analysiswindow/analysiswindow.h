@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QFont>
+#include <QSizeF>
 #include <QWidget>
 
 #include <array>
@@ -98,8 +100,21 @@ class AnalysisWindow final : public QWidget {
   void Retranslate();
   void FitOnScreen();
   void Calculate();
-  // Shows the figures, the charts and the read-out of the point under the pointer, from data_.
-  void Show();
+  // The two charts' scenes, built where the figures are worked out for the sizes, fonts, axes and
+  // words the charts had when the recalculation was asked for.
+  struct Scenes {
+    QSizeF soaSize;
+    QFont soaFont;
+    QSizeF phaseSize;
+    QFont phaseFont;
+    AxisScale scale = AxisScale::Linear;
+    int words = 0;  // words_ then
+    PlotScene soa;
+    PlotScene phase;
+  };
+  // Shows the figures, the charts and the read-out of the point under the pointer, from data_;
+  // the charts from scenes built with it where they still fit.
+  void Show(std::optional<Scenes> scenes = std::nullopt);
   void ShowFigures();
   void FitWordRows();
   // What the status line says is wrong: worded when shown, so that it can be told again in
@@ -192,6 +207,7 @@ class AnalysisWindow final : public QWidget {
   // worked out, or the arithmetic failure that stopped it.
   struct Computed {
     ChartData data;
+    std::optional<Scenes> scenes;
     Sweeps sweeps;
     KeptCurveStages curveStages;
     std::optional<CalcError> problem;
@@ -210,6 +226,7 @@ class AnalysisWindow final : public QWidget {
 
   int generation_ = 0;        // counts the recalculations asked for; the last is shown
   bool calculating_ = false;  // a recalculation runs in the background
+  int words_ = 0;             // counts the changes of language, which word the scenes again
   bool rerun_ = false;        // the inputs changed while it ran
   // Last, so that it ends first: a recalculation running when the window closes is waited for.
   BackgroundThread worker_;

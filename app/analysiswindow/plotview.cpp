@@ -24,6 +24,12 @@ void PlotView::Invalidate() {
   update();
 }
 
+void PlotView::Offer(PlotScene scene) {
+  scene_.reset();
+  if (scene.size == QSizeF(size()) && scene.font == font()) scene_ = std::move(scene);
+  update();
+}
+
 const PlotScene& PlotView::Scene() {
   if (!scene_) {
     const QSizeF area(size());

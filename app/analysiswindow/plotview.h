@@ -26,6 +26,9 @@ class PlotView final : public QWidget {
   void SetBuilder(Builder builder);
   // The data behind the scene changed: build it again and repaint.
   void Invalidate();
+  // A scene built elsewhere (with the figures, off the window's thread) for this chart: taken if
+  // it was built for the chart's present size and font, else the chart builds its own when painted.
+  void Offer(PlotScene scene);
   // The scene for the current size, built now if need be.
   const PlotScene& Scene();
 
