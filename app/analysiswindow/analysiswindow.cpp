@@ -759,8 +759,14 @@ void AnalysisWindow::Calculate() {
   }
   const int generation = generation_;
   calculating_ = true;
-  Scenes order{QSizeF(soa_->size()), soa_->font(), QSizeF(phase_->size()), phase_->font(),
-               Scale(), words_, {}, {}};
+  Scenes order{.soaSize = QSizeF(soa_->size()),
+               .soaFont = soa_->font(),
+               .phaseSize = QSizeF(phase_->size()),
+               .phaseFont = phase_->font(),
+               .scale = Scale(),
+               .words = words_,
+               .soa = {},
+               .phase = {}};
   worker_.Run([this, in, cached = sweeps_, stages = curveStages_, generation,
                order = std::move(order)]() mutable {
     auto computed = std::make_shared<Computed>();

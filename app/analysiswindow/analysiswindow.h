@@ -40,10 +40,10 @@ class FiguresTable;
 // in parallel, on the main window's design inputs and its own, in groups in a column that
 // scrolls. Modeless and resizable.
 // It recalculates from every input whenever it is shown, whenever one of its own inputs changes
-// and whenever its owner says the main chart was redrawn; what takes longer than a frame is worked
-// out in the background, the last figures shown until then. A text that does not read marks its
-// field and says why in the status line; the last good figures and charts stay. A change of
-// language words everything again, from the same figures and problem, touching no input.
+// and whenever its owner says the main chart was redrawn; once it shows figures, each change is
+// worked out in the background, the last figures shown until then. A text that does not read
+// marks its field and says why in the status line; the last good figures and charts stay. A change
+// of language words everything again, from the same figures and problem, touching no input.
 class AnalysisWindow final : public QWidget {
   Q_OBJECT
 

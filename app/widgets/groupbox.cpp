@@ -15,8 +15,9 @@ GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
 bool GroupBox::Look::operator==(const Look& other) const {
   const QStyleOptionGroupBox& a = option;
   const QStyleOptionGroupBox& b = other.option;
-  return style == other.style && backdrop == other.backdrop && ratio == other.ratio && font == other.font && a.rect == b.rect &&
-         a.state == b.state && a.direction == b.direction && a.palette == b.palette &&
+  return style == other.style && backdrop == other.backdrop && ratio == other.ratio &&
+         font == other.font && a.rect == b.rect && a.state == b.state &&
+         a.direction == b.direction && a.palette == b.palette &&
          a.palette.resolveMask() == b.palette.resolveMask() && a.text == b.text &&
          a.textAlignment == b.textAlignment && a.textColor == b.textColor &&
          a.lineWidth == b.lineWidth && a.midLineWidth == b.midLineWidth &&
