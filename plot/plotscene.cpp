@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "canvas/colors.h"
+#include "plot/scenelabels.h"
 
 namespace korvane {
 
@@ -54,7 +55,7 @@ double SceneMetrics::Width(const QString& text) const {
   return *widths_->insert(text, horizontalAdvance(text));
 }
 
-void PaintScene(QPainter& painter, const PlotScene& scene) {
+void PaintScene(QPainter& painter, const PlotScene& scene, SceneLabels* labels) {
   painter.fillRect(QRectF(QPointF(0, 0), scene.size), Qt::white);
   bool clipping = false;
   for (const PlotStroke& stroke : scene.strokes) {
@@ -73,9 +74,14 @@ void PaintScene(QPainter& painter, const PlotScene& scene) {
   }
   painter.setClipping(false);
   painter.setFont(scene.font);
+  if (labels) labels->NextPaint(painter);
   for (const PlotLabel& label : scene.labels) {
     painter.setPen(label.color);
-    painter.drawText(label.box, label.flags, label.text);
+    if (labels) {
+      labels->Draw(painter, label);
+    } else {
+      painter.drawText(label.box, label.flags, label.text);
+    }
   }
 }
 

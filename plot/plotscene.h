@@ -75,8 +75,10 @@ class SceneMetrics : public QFontMetricsF {
   QHash<QString, qreal>* widths_;  // this font's, at this resolution
 };
 
-// Paints a scene onto a white background, antialiased.
-void PaintScene(QPainter& painter, const PlotScene& scene);
+class SceneLabels;
+
+// Paints a scene onto a white background, antialiased; its labels from labels' lines where given.
+void PaintScene(QPainter& painter, const PlotScene& scene, SceneLabels* labels = nullptr);
 
 inline constexpr double kScenePad = 6;          // px around a chart
 inline constexpr double kMarkRadius = 4;        // px, the dot that marks a point on a curve

@@ -52,7 +52,7 @@ QSize PlotView::minimumSizeHint() const {
 
 void PlotView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintScene(painter, Scene());
+  PaintScene(painter, Scene(), &labels_);
 }
 
 void PlotView::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "plot/plotscene.h"
+#include "plot/scenelabels.h"
 
 namespace korvane {
 
@@ -51,6 +52,7 @@ class PlotView final : public QWidget {
  private:
   Builder builder_;
   std::optional<PlotScene> scene_;
+  SceneLabels labels_;  // the labels of the last paints, kept laid out
 };
 
 }  // namespace korvane

@@ -84,7 +84,9 @@ class WindowsTest : public ::testing::Test {
     main().findChild<QAction*>(QStringLiteral("N3"))->trigger();
     auto* window = main().findChild<Window*>(QStringLiteral("AnalysisWindow"));
     EXPECT_NE(window, nullptr);
-    if (window) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (window) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     Settle();
     return window;
   }
