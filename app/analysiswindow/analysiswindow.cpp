@@ -759,24 +759,27 @@ void AnalysisWindow::Calculate() {
   }
   const int generation = generation_;
   calculating_ = true;
-  Scenes order{.soaSize = QSizeF(soa_->size()),
-               .soaFont = soa_->font(),
-               .phaseSize = QSizeF(phase_->size()),
-               .phaseFont = phase_->font(),
-               .scale = Scale(),
-               .words = words_,
-               .soa = {},
-               .phase = {}};
+  Prepared order{.soaSize = QSizeF(soa_->size()),
+                 .soaFont = soa_->font(),
+                 .phaseSize = QSizeF(phase_->size()),
+                 .phaseFont = phase_->font(),
+                 .scale = Scale(),
+                 .words = words_,
+                 .soa = {},
+                 .phase = {},
+                 .cells = {}};
   worker_.Run([this, in, cached = sweeps_, stages = curveStages_, generation,
                order = std::move(order)]() mutable {
     auto computed = std::make_shared<Computed>();
     try {
       *computed = Compute(in, cached, stages);
-      // The charts' scenes too: drawing them is then all that is left to the window's thread.
+      // The charts' scenes and the table's cells too: showing them is then all that is left to
+      // the window's thread.
       if (!computed->problem) {
         order.soa = BuildSoaScene(computed->data, order.scale, order.soaSize, order.soaFont);
         order.phase = BuildPhaseScene(computed->data, order.phaseSize, order.phaseFont);
-        computed->scenes = std::move(order);
+        order.cells = CellsOf(computed->data.result);
+        computed->prepared = std::move(order);
       }
     } catch (...) {
       // Shown as any other failure on the window's thread, never lost with the thread.
@@ -879,16 +882,17 @@ void AnalysisWindow::Apply(Computed computed) {
   data_ = std::move(computed.data);
   problem_.reset();
   ClearMarks();
-  Show(std::move(computed.scenes));
+  Show(std::move(computed.prepared));
 }
 
-void AnalysisWindow::Show(std::optional<Scenes> scenes) {
-  if (data_) ShowFigures();
-  // Scenes built with the figures are taken where the charts still have the same axes and words
-  // (and size and font: PlotView::Offer).
-  if (scenes && scenes->scale == Scale() && scenes->words == words_) {
-    soa_->Offer(std::move(scenes->soa));
-    phase_->Offer(std::move(scenes->phase));
+void AnalysisWindow::Show(std::optional<Prepared> prepared) {
+  // What was prepared with the figures is taken where the window still has the same words, and
+  // the charts the same axes (and size and font: PlotView::Offer).
+  const bool worded = prepared && prepared->words == words_;
+  if (data_) ShowFigures(worded ? prepared->cells : CellsOf(data_->result));
+  if (worded && prepared->scale == Scale()) {
+    soa_->Offer(std::move(prepared->soa));
+    phase_->Offer(std::move(prepared->phase));
   } else {
     soa_->Invalidate();
     phase_->Invalidate();
@@ -899,7 +903,23 @@ void AnalysisWindow::Show(std::optional<Scenes> scenes) {
   if (pointer_) ShowReadout(soa_->mapFromGlobal(*pointer_));
 }
 
-void AnalysisWindow::ShowFigures() {
+AnalysisWindow::FigureCells AnalysisWindow::CellsOf(const AnalysisResult& result) {
+  FigureCells cells(kAnalysisFigures.size());
+  for (std::size_t f = 0; f < kAnalysisFigures.size(); ++f) {
+    const AnalysisFigureInfo& info = kAnalysisFigures[f];
+    if (!info.windowCaption) continue;
+    const bool present =
+        !info.present || std::any_of(result.loads.begin(), result.loads.end(),
+                                     [&](const auto& load) { return load && info.present(*load); });
+    if (!present) continue;
+    for (std::size_t k = 0; k < kLoadCount; ++k) {
+      if (result.loads[k]) cells[f][k] = FigureOf(*result.loads[k], info.figure);
+    }
+  }
+  return cells;
+}
+
+void AnalysisWindow::ShowFigures(const FigureCells& cells) {
   const AnalysisResult& result = data_->result;
   // A caption that depends on the case (which heat sink Tc is on) is the same for every load.
   const auto shown =
@@ -908,14 +928,14 @@ void AnalysisWindow::ShowFigures() {
   const LoadFigures* first = shown == result.loads.end() ? nullptr : &**shown;
   bool wordsChanged = false;
   std::vector<QModelIndex> changed;
-  for (const AnalysisFigureInfo& info : kAnalysisFigures) {
+  for (std::size_t f = 0; f < kAnalysisFigures.size(); ++f) {
+    const AnalysisFigureInfo& info = kAnalysisFigures[f];
     if (!info.windowCaption) continue;
     const int row = WindowRowOf(info.figure);
     if (info.present) {
       // A figure of an analysis not asked for (no transient thermal impedance) takes no row.
-      const bool present = std::any_of(
-          result.loads.begin(), result.loads.end(),
-          [&](const std::optional<LoadFigures>& load) { return load && info.present(*load); });
+      const bool present = std::any_of(cells[f].begin(), cells[f].end(),
+                                       [](const auto& value) { return value.has_value(); });
       if (table_->isRowHidden(row) == present) {
         table_->setRowHidden(row, !present);
         table_->updateGeometry();
@@ -928,19 +948,18 @@ void AnalysisWindow::ShowFigures() {
       if (caption.text() != text) caption.setText(text);
     }
     for (std::size_t k = 0; k < kLoadCount; ++k) {
-      const std::optional<LoadFigures>& load = result.loads[k];
       QTableWidgetItem& cell = *table_->item(row, int(k));
       CellChange change;
       // The table is told once, after every cell, of the ones that changed: the model's notice
       // of each would go through the view one by one, some 57 times a change.
       const QSignalBlocker quiet(table_->model());
-      if (!load) {
+      if (!result.loads[k]) {
         // A load of 0 is none, as in the information window.
         change = SetCell(
             cell, info.figure == AnalysisFigure::LoadOhms ? FormatNumber(0) : QStringLiteral("--"),
             QString(), QVariant());
       } else {
-        const FigureValue value = FigureOf(*load, info.figure);
+        const FigureValue& value = *cells[f][k];
         const QVariant color = info.figure == AnalysisFigure::Verdict
                                    ? QBrush(value.warning ? kWarning : kSafe)
                                : value.warning ? QBrush(kWarning)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/analysisfigures.h"
 #include "analysis/analysisinputs.h"
 #include "analysis/loadanalysis.h"
 #include "analysis/trajectory.h"
@@ -100,9 +101,15 @@ class AnalysisWindow final : public QWidget {
   void Retranslate();
   void FitOnScreen();
   void Calculate();
-  // The two charts' scenes, built where the figures are worked out for the sizes, fonts, axes and
-  // words the charts had when the recalculation was asked for.
-  struct Scenes {
+  // The table's cells of one result: for each of kAnalysisFigures that the window shows, each
+  // load's figure; none where a load is none or the figure's analysis was not asked for.
+  using FigureCells = std::vector<std::array<std::optional<FigureValue>, kLoadCount>>;
+  // Touches no widget, so it runs on any thread.
+  static FigureCells CellsOf(const AnalysisResult& result);
+  // What the window shows of a result, prepared where its figures are worked out for the sizes,
+  // fonts, axes and words the charts had when the recalculation was asked for: the two charts'
+  // scenes and the table's cells.
+  struct Prepared {
     QSizeF soaSize;
     QFont soaFont;
     QSizeF phaseSize;
@@ -111,11 +118,12 @@ class AnalysisWindow final : public QWidget {
     int words = 0;  // words_ then
     PlotScene soa;
     PlotScene phase;
+    FigureCells cells;
   };
   // Shows the figures, the charts and the read-out of the point under the pointer, from data_;
-  // the charts from scenes built with it where they still fit.
-  void Show(std::optional<Scenes> scenes = std::nullopt);
-  void ShowFigures();
+  // the cells and charts prepared with it where they still fit.
+  void Show(std::optional<Prepared> prepared = std::nullopt);
+  void ShowFigures(const FigureCells& cells);
   void FitWordRows();
   // What the status line says is wrong: worded when shown, so that it can be told again in
   // another language.
@@ -207,7 +215,7 @@ class AnalysisWindow final : public QWidget {
   // worked out, or the arithmetic failure that stopped it.
   struct Computed {
     ChartData data;
-    std::optional<Scenes> scenes;
+    std::optional<Prepared> prepared;
     Sweeps sweeps;
     KeptCurveStages curveStages;
     std::optional<CalcError> problem;
@@ -226,7 +234,7 @@ class AnalysisWindow final : public QWidget {
 
   int generation_ = 0;        // counts the recalculations asked for; the last is shown
   bool calculating_ = false;  // a recalculation runs in the background
-  int words_ = 0;             // counts the changes of language, which word the scenes again
+  int words_ = 0;             // counts the changes of language, which word what is prepared again
   bool rerun_ = false;        // the inputs changed while it ran
   // Last, so that it ends first: a recalculation running when the window closes is waited for.
   BackgroundThread worker_;

@@ -12,8 +12,10 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -254,6 +256,42 @@ TEST_F(AnalysisLanguageTest, SwitchingWordsEveryTextAgainAndKeepsTheInputs) {
   EXPECT_EQ(AllWindowTexts(*window), japanese);
   EXPECT_EQ(TypedTexts(*window), typed);
   EXPECT_TRUE(errors.empty());
+}
+
+// Whether a text has kana or kanji in it.
+bool ReadsJapanese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c >= QChar(0x3040) && c <= QChar(0x30ff)) || (c >= QChar(0x4e00) && c <= QChar(0x9fff));
+  });
+}
+
+// A change worked out in the background in one language and shown after a switch to another is
+// shown in the new words: the table's cells and the charts' labels worded with it in the old ones
+// are worded again.
+TEST_F(AnalysisLanguageTest, AChangeWorkedOutBeforeASwitchShowsTheNewWords) {
+  Open();
+  window->resize(1000, 760);
+  QApplication::processEvents();
+  Own<QLineEdit>("PhaseEdit")->setText(QStringLiteral("46"));
+  ASSERT_TRUE(window->Calculating());
+  // Long enough for the change to be worked out, in Japanese; what came of it waits to be taken
+  // in until after the window has heard of the switch.
+  QThread::msleep(300);
+  UseLanguage(Language::English);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  Settle();
+  auto* table = Own<QTableWidget>("FiguresTable");
+  for (int row = 0; row < table->rowCount(); ++row) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QString text = table->item(row, column)->text();
+      EXPECT_FALSE(ReadsJapanese(text)) << text.toStdString();
+    }
+  }
+  for (const char* chart : {"SoaChart", "PhaseChart"}) {
+    for (const PlotLabel& label : Own<PlotView>(chart)->Scene().labels) {
+      EXPECT_FALSE(ReadsJapanese(label.text)) << chart << ": " << label.text.toStdString();
+    }
+  }
 }
 
 // The page shown stays shown, and the column of inputs where it was scrolled to.
