@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -194,18 +195,23 @@ void FiguresTable::CellsChanged(const std::vector<QModelIndex>& cells) {
   // The lines kept are those of the texts shown, for their row's measure and their painting.
   laidOut_.clear();
   // The whole view would be painted again for a notice of the range: most of a change's figures
-  // stay as they were.
+  // stay as they were. Each cell is painted again with its grid lines on the right and below, so
+  // that neighbouring cells make one area: a view painted cell by cell draws its grid again for
+  // each.
+  const int grid = showGrid() ? 1 : 0;
+  QRegion region;
   int top = INT_MAX;
   int bottom = -1;
   int left = INT_MAX;
   int right = -1;
   for (const QModelIndex& index : cells) {
-    update(index);
+    region += visualRect(index).adjusted(0, 0, grid, grid);
     top = std::min(top, index.row());
     bottom = std::max(bottom, index.row());
     left = std::min(left, index.column());
     right = std::max(right, index.column());
   }
+  viewport()->update(region & viewport()->rect());
   if (QAccessible::isActive()) {
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
     event.setFirstRow(top);
