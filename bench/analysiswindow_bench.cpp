@@ -22,7 +22,6 @@
 
 #include "app/analysiswindow/analysiswindow.h"
 #include "app/analysiswindow/plotview.h"
-#include "app/desktop/desktop.h"
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
 #include "bench/windowsupport.h"
@@ -188,13 +187,10 @@ AnalysisWindow* OpenWindow(benchmark::State& state, WindowSet& windows, const Ca
 // Each round changes one input between two texts and lets Qt repaint what changed (both charts,
 // the table, the field); the floor draws the same two pictures in turn.
 void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
-  Desktop::Instance().showError = [](const QString&) {};
+  const CountedErrors errors;
   WindowSet windows;
   AnalysisWindow* window = OpenWindow(state, windows, c);
-  if (!window) {
-    Desktop::Restore();
-    return;
-  }
+  if (!window) return;
   std::array<Picture, 2> pictures;
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
     SetField(*window, c.field, QString::fromLatin1(c.texts[k]));
@@ -204,7 +200,6 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
   }
   if (!window->Data() || pictures[0].charts[0].scene.strokes.size() < 10) {
     state.SkipWithError("the window shows no chart");
-    Desktop::Restore();
     return;
   }
   const qreal ratio = window->devicePixelRatioF();
@@ -248,7 +243,6 @@ void BM_AnalysisWindowAgainstFloor(benchmark::State& state, const Case& c) {
       std::chrono::duration<double, std::micro>(wall).count(), benchmark::Counter::kAvgIterations);
   state.counters["width"] = window->width();
   state.counters["height"] = window->height();
-  Desktop::Restore();
 }
 // 8, 6 and 4 Ω with the second-breakdown line the analysis benchmark uses: every load leaves the
 // derated area, so each verdict also searches for the drive level where it first does. N changes
@@ -270,20 +264,16 @@ const Case kCurvesKept{
 // The two charts' scenes alone, as the window builds them after a change: its data for each of
 // the case's two texts in turn, at the charts' sizes and in the window's font.
 void BM_AnalysisScenes(benchmark::State& state, const Case& c) {
-  Desktop::Instance().showError = [](const QString&) {};
+  const CountedErrors errors;
   WindowSet windows;
   AnalysisWindow* window = OpenWindow(state, windows, c);
-  if (!window) {
-    Desktop::Restore();
-    return;
-  }
+  if (!window) return;
   std::array<ChartData, 2> data;
   for (std::size_t k = 0; k < c.texts.size(); ++k) {
     SetField(*window, c.field, QString::fromLatin1(c.texts[k]));
     Settle(*window);
     if (!window->Data()) {
       state.SkipWithError("the window shows no chart");
-      Desktop::Restore();
       return;
     }
     data[k] = *window->Data();
@@ -297,7 +287,6 @@ void BM_AnalysisScenes(benchmark::State& state, const Case& c) {
     benchmark::DoNotOptimize(BuildPhaseScene(data[k], phaseSize, font));
     k ^= 1;
   }
-  Desktop::Restore();
 }
 BENCHMARK_CAPTURE(BM_AnalysisScenes, leaving_phase_typed, kLeavingPhase)
     ->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstddef>
 
-#include "app/desktop/desktop.h"
 #include "app/desktop/errorbox.h"
 #include "app/windowset.h"
 #include "bench/benchsupport.h"
@@ -24,22 +23,6 @@
 
 namespace korvane::bench {
 namespace {
-
-// Error boxes are counted instead of shown, so a benchmark never waits on a modal box.
-class CountedErrors final {
- public:
-  CountedErrors() {
-    Desktop::Instance().showError = [this](const QString&) { ++count_; };
-  }
-  ~CountedErrors() { Desktop::Restore(); }
-  CountedErrors(const CountedErrors&) = delete;
-  CountedErrors& operator=(const CountedErrors&) = delete;
-
-  int Count() const { return count_; }
-
- private:
-  int count_ = 0;
-};
 
 // Fields of the read-out: volts, amperes, watts.
 constexpr std::array<const char*, 3> kReadout{"Edit7", "Edit8", "Edit16"};
