@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analysis/drivecycle.h"
-#include "analysis/inparallel.h"
 #include "core/mathconstants.h"
 
 namespace korvane {
@@ -121,19 +120,6 @@ LoadCurves TraceLoad(const LoadFigures& f) {
   curves.peakCurrent =
       std::max(LargestCurrent(curves.trajectory), LargestCurrent(curves.resistive));
   return curves;
-}
-
-std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result) {
-  std::array<std::optional<LoadCurves>, kLoadCount> loads;
-  std::vector<std::size_t> traced;
-  for (std::size_t k = 0; k < kLoadCount; ++k) {
-    if (result.loads[k]) traced.push_back(k);
-  }
-  InParallel(traced.size(), [&](std::size_t n) {
-    const std::size_t k = traced[n];
-    loads[k] = TraceLoad(*result.loads[k]);
-  });
-  return loads;
 }
 
 }  // namespace korvane

@@ -45,7 +45,5 @@ struct ChartData {
 // One load's curves, from its figures. Raises the program's arithmetic errors, as the analysis
 // does.
 LoadCurves TraceLoad(const LoadFigures& figures);
-// The curves of every load of the result, each on a thread of its own.
-std::array<std::optional<LoadCurves>, kLoadCount> TraceLoads(const AnalysisResult& result);
 
 }  // namespace korvane

@@ -53,14 +53,12 @@ TEST(DeratedForChart, FollowsTheHottestCase) {
 // 8 Ω at φ = 60° on 30 V with Ro = 0 and Vsat = 0: the full swing is Vp = 30 V, so the
 // trajectory is Vce = 30 − 30·sin(u + 60°), Ic = 30·sin u / 8, and the resistive line runs
 // straight from (30 V, 0) to (0, 3.75 A) along Ic = (30 − Vce) / 8.
-TEST(TraceLoads, FollowsTheFullSwingAndTheResistiveLine) {
+TEST(TraceLoad, FollowsTheFullSwingAndTheResistiveLine) {
   AnalysisInputs in = StageInputs(30, 0, 0);
   in.phaseDeg = 60;
-  const auto loads = TraceLoads(Analyse(in));
-  EXPECT_FALSE(loads[1]);
-  EXPECT_FALSE(loads[2]);
-  ASSERT_TRUE(loads[0]);
-  const LoadCurves& curves = *loads[0];
+  const AnalysisResult result = Analyse(in);
+  ASSERT_TRUE(result.loads[0]);
+  const LoadCurves curves = TraceLoad(*result.loads[0]);
   EXPECT_DOUBLE_EQ(curves.peakCurrent, 3.75);
 
   const std::vector<VceIc>& resistive = curves.resistive;
@@ -95,13 +93,14 @@ TEST(TraceLoads, FollowsTheFullSwingAndTheResistiveLine) {
 }
 
 // N devices in parallel share the current: each carries 1/N of it.
-TEST(TraceLoads, CurrentsArePerDevice) {
+TEST(TraceLoad, CurrentsArePerDevice) {
   AnalysisInputs in = StageInputs(30, 0, 0, 2);
   in.phaseDeg = 60;
-  const auto loads = TraceLoads(Analyse(in));
-  ASSERT_TRUE(loads[0]);
-  EXPECT_DOUBLE_EQ(loads[0]->peakCurrent, 3.75 / 2);
-  EXPECT_NEAR(loads[0]->resistive.back().ic, 3.75 / 2, 1e-12);
+  const AnalysisResult result = Analyse(in);
+  ASSERT_TRUE(result.loads[0]);
+  const LoadCurves curves = TraceLoad(*result.loads[0]);
+  EXPECT_DOUBLE_EQ(curves.peakCurrent, 3.75 / 2);
+  EXPECT_NEAR(curves.resistive.back().ic, 3.75 / 2, 1e-12);
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ namespace {
 // What the SOA chart draws for the inputs, as the window works it out.
 ChartData ChartDataOf(const TDesignParams& design, const AnalysisTexts& own) {
   ChartData data;
-  data.result = Analyse(ReadAnalysisInputs(design, own));
-  data.loads = TraceLoads(data.result);
+  KeptCurveStages kept;
+  data.result = Analyse(
+      ReadAnalysisInputs(design, own), kept,
+      [&](std::size_t k, const LoadFigures& figures) { data.loads[k] = TraceLoad(figures); });
   data.derated = DeratedForChart(data.result);
   return data;
 }
