@@ -889,7 +889,11 @@ void AnalysisWindow::Show(std::optional<Prepared> prepared) {
   // What was prepared with the figures is taken where the window still has the same words, and
   // the charts the same axes (and size and font: PlotView::Offer).
   const bool worded = prepared && prepared->words == words_;
-  if (data_) ShowFigures(worded ? prepared->cells : CellsOf(data_->result));
+  if (worded) {
+    ShowFigures(prepared->cells);
+  } else if (data_) {
+    ShowFigures(CellsOf(data_->result));
+  }
   if (worded && prepared->scale == Scale()) {
     soa_->Offer(std::move(prepared->soa));
     phase_->Offer(std::move(prepared->phase));
