@@ -36,7 +36,7 @@ bool PlainFont(const QFont& font) {
 }  // namespace
 
 size_t qHash(const SceneLabels::Key& key, size_t seed) {
-  return qHashMulti(seed, key.text, key.flags, key.size.width(), key.size.height());
+  return qHashMulti(seed, key.text, key.flags, key.width, key.height);
 }
 
 SceneLabels::SceneLabels() = default;
@@ -67,7 +67,7 @@ SceneLabels::Lines SceneLabels::LayOut(const QPainter& painter, const Key& key) 
   layout.setTextOption(option);
   layout.setCacheEnabled(true);
   const double lineWidth =
-      key.flags & Qt::TextWordWrap ? std::max(0.0, key.size.width()) : double(0x01000000);
+      key.flags & Qt::TextWordWrap ? std::max(0.0, key.width) : double(0x01000000);
   const bool clipped = !(key.flags & Qt::TextDontClip);
   const double leading = QFontMetricsF(painter.font()).leading();
   lines.height = -leading;
@@ -78,7 +78,7 @@ SceneLabels::Lines SceneLabels::LayOut(const QPainter& painter, const Key& key) 
     line.setPosition(QPointF(0, lines.height));
     lines.height += line.ascent() + line.descent();
     lines.width = std::max(lines.width, line.naturalTextWidth());
-    if (clipped && lines.height >= key.size.height()) break;
+    if (clipped && lines.height >= key.height) break;
   }
   layout.endLayout();
   return lines;
@@ -94,7 +94,7 @@ void SceneLabels::Draw(QPainter& painter, const PlotLabel& label) {
     painter.drawText(label.box, label.flags, label.text);
     return;
   }
-  const Key key{label.text, label.flags, label.box.size()};
+  const Key key{label.text, label.flags, label.box.width(), label.box.height()};
   auto known = current_.constFind(key);
   if (known == current_.constEnd()) {
     const auto kept = previous_.constFind(key);

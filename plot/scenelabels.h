@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QHash>
-#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -40,7 +39,8 @@ class SceneLabels {
   struct Key {
     QString text;
     int flags;
-    QSizeF size;
+    double width;  // the box's, to the bit: QSizeF compares fuzzily, the hash does not
+    double height;
     bool operator==(const Key&) const = default;
   };
   friend size_t qHash(const Key& key, size_t seed);
