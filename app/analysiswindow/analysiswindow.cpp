@@ -305,9 +305,7 @@ AnalysisWindow::AnalysisWindow(const TDesignParams& design, FieldCaption fieldCa
     return BuildSoaScene(*data_, Scale(), size, font);
   });
   connect(soa_, &PlotView::PointerMoved, this, &AnalysisWindow::ShowReadout);
-  connect(soa_, &PlotView::Placed, this, [this] {
-    if (pointer_) ShowReadout(soa_->mapFromGlobal(*pointer_));
-  });
+  connect(soa_, &PlotView::Placed, this, &AnalysisWindow::ReadOutAgain);
   phase_ = new PlotView(this);
   phase_->setObjectName(QStringLiteral("PhaseChart"));
   phase_->setMinimumHeight(150);
@@ -904,7 +902,7 @@ void AnalysisWindow::Show(std::optional<Prepared> prepared) {
   temperature_->Invalidate();
   zth_->Invalidate();
   curves_->Invalidate();
-  if (pointer_) ShowReadout(soa_->mapFromGlobal(*pointer_));
+  ReadOutAgain();
 }
 
 AnalysisWindow::FigureCells AnalysisWindow::CellsOf(const AnalysisResult& result) {
@@ -1044,6 +1042,10 @@ void AnalysisWindow::ClearMarks() {
   for (QLabel* label : {status_, statusField_}) {
     if (!label->text().isEmpty()) label->clear();
   }
+}
+
+void AnalysisWindow::ReadOutAgain() {
+  if (pointer_) ShowReadout(soa_->mapFromGlobal(*pointer_));
 }
 
 void AnalysisWindow::ShowReadout(std::optional<QPointF> position) {

@@ -71,8 +71,8 @@ class AnalysisWindow final : public QWidget {
 
   // What the charts and the table show: the last inputs that read without a fault.
   const std::optional<ChartData>& Data() const { return data_; }
-  // Whether a recalculation is still being worked out in the background: one that takes longer
-  // than a frame (a phase sweep to work out again, the junction's temperature in time, curves).
+  // Whether a recalculation is still being worked out in the background: every one once figures
+  // are shown, and before that one with curves that take long.
   bool Calculating() const { return calculating_; }
 
  signals:
@@ -141,6 +141,8 @@ class AnalysisWindow final : public QWidget {
   void NoteCalculating();
   void ClearMarks();
   void ShowReadout(std::optional<QPointF> position);
+  // The read-out again for a pointer at rest, over whatever point of the chart is now under it.
+  void ReadOutAgain();
   AxisScale Scale() const;
 
   const TDesignParams& design_;
